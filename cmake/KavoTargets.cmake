@@ -1,0 +1,32 @@
+# Helpers shared by every folder of the build.
+
+if(KAVO_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+add_compile_options(-Wall -Wextra)
+
+# The program's own code handles its texts as Shift-JIS bytes: sources stay
+# UTF-8 and narrow literals are emitted in code page 932.
+function(kavo_shift_jis target)
+  target_compile_options(${target} PRIVATE -fexec-charset=CP932)
+endfunction()
+
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# kavo_unit_test(NAME SOURCES a.cpp ... LIBS lib ... [SHIFT_JIS])
+function(kavo_unit_test name)
+  cmake_parse_arguments(T "SHIFT_JIS" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  if(T_SHIFT_JIS)
+    kavo_shift_jis(${name})
+  endif()
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    PROPERTIES LABELS unit ENVIRONMENT "KAVO_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

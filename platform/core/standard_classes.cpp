@@ -1,0 +1,12 @@
+// The window procedures of the platform's built-in classes, registered the
+// first time any class is looked up.
+#include "core/standard_classes.h"
+
+#include "core/window_table.h"
+
+namespace platform {
+
+void RegisterStandardClasses() {
+}
+
+}  // namespace platform

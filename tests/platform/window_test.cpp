@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/window_table.h"
+#include "win16.h"
+
+namespace {
+
+struct Seen {
+  HWND hwnd;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+std::vector<Seen> seen;
+
+LRESULT RecordMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  seen.push_back({hwnd, message, wParam, lParam});
+  if (message == WM_PAINT) platform::FindWindowRecord(hwnd)->needsPaint = false;
+  return message == WM_USER ? 42 : 0;
+}
+
+LRESULT RefuseCreation(HWND, UINT message, WPARAM, LPARAM) { return message == WM_CREATE ? -1 : 0; }
+
+class WindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    WNDCLASS recording{};
+    recording.lpfnWndProc = RecordMessage;
+    recording.cbWndExtra = 2;
+    recording.lpszClassName = "RecordingClass";
+    RegisterClass(&recording);
+    WNDCLASS refusing{};
+    refusing.lpfnWndProc = RefuseCreation;
+    refusing.lpszClassName = "RefusingClass";
+    RegisterClass(&refusing);
+  }
+  void SetUp() override {
+    MSG msg;
+    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+    }
+    seen.clear();
+  }
+  void TearDown() override {
+    for (HWND hwnd : platform::AllWindows()) DestroyWindow(hwnd);
+  }
+  std::vector<UINT> Messages() const {
+    std::vector<UINT> messages;
+    for (const Seen& s : seen) messages.push_back(s.message);
+    return messages;
+  }
+};
+
+TEST_F(WindowTest, RegisteringAClassTwiceFails) {
+  WNDCLASS again{};
+  again.lpfnWndProc = RecordMessage;
+  again.lpszClassName = "RecordingClass";
+  EXPECT_EQ(RegisterClass(&again), 0);
+}
+
+TEST_F(WindowTest, CreationRunsWmCreateBeforeReturning) {
+  HWND hwnd = CreateWindow("RecordingClass", "title", 0, 1, 2, 30, 40, 0, 0, 1, nullptr);
+  ASSERT_NE(hwnd, 0);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].message, WM_CREATE);
+  EXPECT_EQ(seen[0].hwnd, hwnd);
+}
+
+TEST_F(WindowTest, CreationStepReturningMinusOneGivesNoWindow) {
+  EXPECT_EQ(CreateWindow("RefusingClass", "", 0, 0, 0, 10, 10, 0, 0, 1, nullptr), 0);
+  EXPECT_TRUE(platform::AllWindows().empty());
+}
+
+TEST_F(WindowTest, UnknownClassOrMissingParentGivesNoWindow) {
+  EXPECT_EQ(CreateWindow("NoSuchClass", "", 0, 0, 0, 1, 1, 0, 0, 1, nullptr), 0);
+  EXPECT_EQ(CreateWindow("RecordingClass", "", WS_CHILD, 0, 0, 1, 1, 999, 0, 1, nullptr), 0);
+}
+
+TEST_F(WindowTest, ChildIdsAndLookupByIdAndText) {
+  HWND parent = CreateWindow("RecordingClass", "", 0, 0, 0, 100, 100, 0, 0, 1, nullptr);
+  HWND child = CreateWindow("RecordingClass", "リスト", WS_CHILD, 5, 6, 7, 8, parent, 203, 1, nullptr);
+  EXPECT_EQ(GetDlgItem(parent, 203), child);
+  EXPECT_EQ(GetDlgCtrlID(child), 203);
+  EXPECT_EQ(GetParent(child), parent);
+  char text[16];
+  EXPECT_EQ(GetWindowText(child, text, sizeof text), 9);
+  EXPECT_STREQ(text, "リスト");
+  EXPECT_EQ(GetWindowText(child, text, 4), 3);
+  RECT client;
+  GetClientRect(child, &client);
+  EXPECT_EQ(client.right, 7);
+  EXPECT_EQ(client.bottom, 8);
+}
+
+TEST_F(WindowTest, DestroyingAParentDestroysItsChildren) {
+  HWND parent = CreateWindow("RecordingClass", "", 0, 0, 0, 100, 100, 0, 0, 1, nullptr);
+  HWND child = CreateWindow("RecordingClass", "", WS_CHILD, 0, 0, 1, 1, parent, 1, 1, nullptr);
+  DestroyWindow(parent);
+  EXPECT_FALSE(IsWindow(parent));
+  EXPECT_FALSE(IsWindow(child));
+}
+
+TEST_F(WindowTest, SendCallsAtOncePostWaitsForTheLoop) {
+  HWND hwnd = CreateWindow("RecordingClass", "", 0, 0, 0, 10, 10, 0, 0, 1, nullptr);
+  seen.clear();
+  EXPECT_EQ(SendMessage(hwnd, WM_USER, 1, 2), 42);
+  EXPECT_EQ(Messages(), std::vector<UINT>{WM_USER});
+  PostMessage(hwnd, WM_USER + 2, 3, 4);
+  PostMessage(hwnd, WM_COMMAND, 905, 0);
+  EXPECT_EQ(seen.size(), 1u);
+  MSG msg;
+  ASSERT_TRUE(GetMessage(&msg, 0, 0, 0));
+  EXPECT_EQ(msg.message, WM_USER + 2);
+  ASSERT_TRUE(GetMessage(&msg, 0, 0, 0));
+  EXPECT_EQ(msg.message, WM_COMMAND);
+  EXPECT_EQ(msg.wParam, 905);
+  DispatchMessage(&msg);
+  EXPECT_EQ(seen.back().message, WM_COMMAND);
+}
+
+TEST_F(WindowTest, QuitComesAfterPostedMessagesAndEndsTheLoop) {
+  HWND hwnd = CreateWindow("RecordingClass", "", 0, 0, 0, 10, 10, 0, 0, 1, nullptr);
+  PostQuitMessage(0);
+  PostMessage(hwnd, WM_USER, 0, 0);
+  MSG msg;
+  EXPECT_TRUE(GetMessage(&msg, 0, 0, 0));
+  EXPECT_EQ(msg.message, WM_USER);
+  EXPECT_FALSE(GetMessage(&msg, 0, 0, 0));
+  EXPECT_EQ(msg.message, WM_QUIT);
+  EXPECT_EQ(msg.wParam, 0);
+}
+
+TEST_F(WindowTest, PaintsComeWhenNothingElseWaitsAndOnlyForShownWindows) {
+  HWND parent = CreateWindow("RecordingClass", "", 0, 0, 0, 100, 100, 0, 0, 1, nullptr);
+  HWND child = CreateWindow("RecordingClass", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, parent, 1, 1, nullptr);
+  MSG msg;
+  EXPECT_FALSE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) << "the parent is hidden, so is the child";
+  ShowWindow(parent, SW_SHOW);
+  PostMessage(child, WM_USER, 0, 0);
+  ASSERT_TRUE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE));
+  EXPECT_EQ(msg.message, WM_USER);
+  ASSERT_TRUE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE));
+  EXPECT_EQ(msg.message, WM_PAINT);
+  EXPECT_EQ(msg.hwnd, parent);
+  DispatchMessage(&msg);
+  ASSERT_TRUE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE));
+  EXPECT_EQ(msg.hwnd, child);
+  DispatchMessage(&msg);
+  EXPECT_FALSE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE));
+}
+
+TEST_F(WindowTest, UpdateWindowPaintsAtOnceOnlyWhenInvalid) {
+  HWND hwnd = CreateWindow("RecordingClass", "", WS_VISIBLE, 0, 0, 10, 10, 0, 0, 1, nullptr);
+  UpdateWindow(hwnd);
+  seen.clear();
+  UpdateWindow(hwnd);
+  EXPECT_TRUE(seen.empty());
+  InvalidateRect(hwnd, nullptr, FALSE);
+  UpdateWindow(hwnd);
+  EXPECT_EQ(Messages(), std::vector<UINT>{WM_PAINT});
+}
+
+TEST_F(WindowTest, FocusMovesWithKillAndSetFocus) {
+  HWND parent = CreateWindow("RecordingClass", "", 0, 0, 0, 100, 100, 0, 0, 1, nullptr);
+  HWND a = CreateWindow("RecordingClass", "", WS_CHILD, 0, 0, 1, 1, parent, 1, 1, nullptr);
+  HWND b = CreateWindow("RecordingClass", "", WS_CHILD, 0, 0, 1, 1, parent, 2, 1, nullptr);
+  SetFocus(a);
+  seen.clear();
+  EXPECT_EQ(SetFocus(b), a);
+  EXPECT_EQ(GetFocus(), b);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].hwnd, a);
+  EXPECT_EQ(seen[0].message, WM_KILLFOCUS);
+  EXPECT_EQ(seen[1].hwnd, b);
+  EXPECT_EQ(seen[1].message, WM_SETFOCUS);
+}
+
+TEST_F(WindowTest, WindowWordsStayInsideTheExtraBytes) {
+  HWND hwnd = CreateWindow("RecordingClass", "", 0, 0, 0, 10, 10, 0, 0, 1, nullptr);
+  EXPECT_EQ(SetWindowWord(hwnd, 0, 0xBEEF), 0);
+  EXPECT_EQ(GetWindowWord(hwnd, 0), 0xBEEF);
+  EXPECT_EQ(SetWindowWord(hwnd, 1, 1), 0) << "a word at offset 1 would pass the 2 extra bytes";
+  EXPECT_EQ(GetWindowWord(hwnd, 0), 0xBEEF);
+}
+
+TEST(FarPointerTest, RoundTripsAndKeepsNullAsZero) {
+  char a[4], b[4];
+  EXPECT_EQ(FarPointer(nullptr), 0);
+  EXPECT_EQ(FromFarPointer(0), nullptr);
+  LPARAM tokenA = FarPointer(a);
+  EXPECT_NE(tokenA, FarPointer(b));
+  EXPECT_EQ(FarPointer(a), tokenA);
+  EXPECT_EQ(FromFarPointerAs<char>(tokenA), a);
+  EXPECT_EQ(FromFarPointer(-5), nullptr);
+}
+
+}  // namespace
