@@ -90,3 +90,27 @@ int16_t ParseEraYear(const char* token) {
 }
 
 }  // namespace kavo
+
+namespace kavo {
+
+CalendarDate DateFromDayNumber(int32_t dayNumber) {
+  if (dayNumber < MakeDayNumber(1583, 1, 1) || dayNumber > MakeDayNumber(9999, 12, 31)) return {0, 0, 0};
+  // Whole 400-, 100-, 4- and 1-year blocks of the proleptic calendar, counted
+  // from 1 January of year 1 (day 1).
+  int32_t days = dayNumber - 1;
+  int32_t year = 1 + 400 * (days / 146097);
+  days %= 146097;
+  int32_t centuries = days / 36524 == 4 ? 3 : days / 36524;
+  year += 100 * centuries;
+  days -= 36524 * centuries;
+  year += 4 * (days / 1461);
+  days %= 1461;
+  int32_t years = days / 365 == 4 ? 3 : days / 365;
+  year += years;
+  days -= 365 * years;
+  uint16_t month = 1;
+  while (days >= DaysInMonth(static_cast<uint16_t>(year), month)) days -= DaysInMonth(static_cast<uint16_t>(year), month++);
+  return {static_cast<uint16_t>(year), month, static_cast<uint16_t>(days + 1)};
+}
+
+}  // namespace kavo

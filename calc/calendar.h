@@ -17,6 +17,14 @@ bool IsLeapYear(uint16_t year);
 uint16_t DaysInMonth(uint16_t year, uint16_t month);
 // (n + 4) mod 7 on the unsigned value: 0 Wednesday ... 4 Sunday ... 6 Tuesday.
 uint16_t WeekdayIndex(int32_t dayNumber);
+struct CalendarDate {
+  uint16_t year;
+  uint16_t month;
+  uint16_t day;
+};
+// The date of a valid day number (1 January 1583 .. 31 December 9999);
+// {0, 0, 0} for any other.
+CalendarDate DateFromDayNumber(int32_t dayNumber);
 // Day number of day cell 0, two days before the 1st; -2 for a year that
 // does not convert (1582).
 int32_t MonthWindowStart(uint16_t year, uint16_t month);

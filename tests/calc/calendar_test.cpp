@@ -215,3 +215,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace kavo
+
+namespace kavo {
+namespace {
+
+TEST(DateFromDayNumberTest, InvertsMakeDayNumberOverTheWholeRange) {
+  int32_t expected = MakeDayNumber(1583, 1, 1);
+  for (uint16_t year = 1583; year <= 9999; ++year)
+    for (uint16_t month = 1; month <= 12; ++month)
+      for (uint16_t day = 1; day <= DaysInMonth(year, month); ++day, ++expected) {
+        CalendarDate date = DateFromDayNumber(expected);
+        ASSERT_EQ(date.year, year);
+        ASSERT_EQ(date.month, month);
+        ASSERT_EQ(date.day, day);
+      }
+}
+
+TEST(DateFromDayNumberTest, OutsideTheRangeGivesNoDate) {
+  for (int32_t n : {0, -2, 577813, 3652060}) {
+    CalendarDate date = DateFromDayNumber(n);
+    EXPECT_EQ(date.year, 0) << n;
+    EXPECT_EQ(date.month, 0) << n;
+  }
+}
+
+}  // namespace
+}  // namespace kavo
