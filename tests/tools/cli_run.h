@@ -1,0 +1,12 @@
+// Runs the built kavo-cli and captures what it prints.
+#pragma once
+
+#include <string>
+
+struct CliResult {
+  int status;
+  std::string out;
+};
+
+// arguments are passed through the shell, so quote them as a shell would.
+CliResult RunCli(const std::string& arguments);

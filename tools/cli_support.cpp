@@ -1,0 +1,81 @@
+#include "tools/cli_support.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "calc/calendar.h"
+
+namespace kavo::cli {
+namespace {
+
+bool ReadDigits(const std::string& text, size_t start, size_t count, int& value) {
+  value = 0;
+  for (size_t i = start; i < start + count; ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    value = value * 10 + (text[i] - '0');
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<int32_t> ParseIsoDate(const std::string& text) {
+  int year, month, day;
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  if (!ReadDigits(text, 0, 4, year) || !ReadDigits(text, 5, 2, month) || !ReadDigits(text, 8, 2, day))
+    return std::nullopt;
+  if (year < 1583 || month < 1 || month > 12 || day < 1 ||
+      day > DaysInMonth(static_cast<uint16_t>(year), static_cast<uint16_t>(month)))
+    return std::nullopt;
+  return MakeDayNumber(static_cast<uint16_t>(year), static_cast<uint16_t>(month), static_cast<uint16_t>(day));
+}
+
+int32_t RequireIsoDate(const std::string& text, const char* what) {
+  if (auto dayNumber = ParseIsoDate(text)) return *dayNumber;
+  throw UsageError(std::string(what) + " '" + text + "' is not a date YYYY-MM-DD between 1583-01-01 and 9999-12-31");
+}
+
+std::string FormatIsoDate(int32_t dayNumber) {
+  CalendarDate date = DateFromDayNumber(dayNumber);
+  char text[24];
+  std::snprintf(text, sizeof text, "%04u-%02u-%02u", date.year, date.month, date.day);
+  return text;
+}
+
+const char* WeekdayName(int32_t dayNumber) {
+  static const char* const kNames[7] = {"Wednesday", "Thursday", "Friday", "Saturday",
+                                        "Sunday",    "Monday",   "Tuesday"};
+  return kNames[WeekdayIndex(dayNumber)];
+}
+
+int32_t TodayDayNumber() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return MakeDayNumber(static_cast<uint16_t>(local.tm_year + 1900), static_cast<uint16_t>(local.tm_mon + 1),
+                       static_cast<uint16_t>(local.tm_mday));
+}
+
+std::string JsonString(const std::string& text) {
+  std::string out = "\"";
+  for (unsigned char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          char escaped[7];
+          std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+          out += escaped;
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  return out + "\"";
+}
+
+}  // namespace kavo::cli

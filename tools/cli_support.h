@@ -1,0 +1,29 @@
+// What the companion tool's commands share: reading and writing dates,
+// today's local date, JSON strings, and the usage error.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace kavo::cli {
+
+// A bad argument: the message is printed on one line and the tool exits 2.
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// YYYY-MM-DD of a real calendar day from 1583 to 9999, as a day number.
+std::optional<int32_t> ParseIsoDate(const std::string& text);
+// Like ParseIsoDate, but throws UsageError naming what was wrong.
+int32_t RequireIsoDate(const std::string& text, const char* what);
+std::string FormatIsoDate(int32_t dayNumber);
+// English weekday name of a day number ("Sunday").
+const char* WeekdayName(int32_t dayNumber);
+// Today's local date as a day number.
+int32_t TodayDayNumber();
+// text as a JSON string literal, quotes included. text must be UTF-8.
+std::string JsonString(const std::string& text);
+
+}  // namespace kavo::cli

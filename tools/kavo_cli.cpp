@@ -1,0 +1,48 @@
+// kavo-cli: the companion of the program for users who want numbers rather
+// than pictures, and for scripts.
+#include <cstdio>
+#include <cstring>
+
+#include "tools/cli_support.h"
+#include "tools/commands.h"
+
+namespace {
+
+struct Command {
+  const char* name;
+  int (*run)(int argc, char** argv);
+  const char* usage;
+};
+
+const Command kCommands[] = {
+    {"rhythm", kavo::cli::RunRhythmCommand, "rhythm BIRTH [DATE] [--json]   phases and next triple critical day"},
+    {"compat", kavo::cli::RunCompatCommand, "compat BIRTH1 BIRTH2 [--json]  compatibility of two people"},
+};
+
+void PrintUsage(FILE* out) {
+  std::fprintf(out, "usage: kavo-cli COMMAND ...   (dates as YYYY-MM-DD)\n");
+  for (const Command& command : kCommands) std::fprintf(out, "  kavo-cli %s\n", command.usage);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    PrintUsage(stdout);
+    return 0;
+  }
+  for (const Command& command : kCommands) {
+    if (argc < 2 || std::strcmp(argv[1], command.name) != 0) continue;
+    try {
+      return command.run(argc - 2, argv + 2);
+    } catch (const kavo::cli::UsageError& error) {
+      std::fprintf(stderr, "kavo-cli: %s\n", error.what());
+      return 2;
+    }
+  }
+  if (argc < 2)
+    std::fprintf(stderr, "kavo-cli: no command given; try kavo-cli --help\n");
+  else
+    std::fprintf(stderr, "kavo-cli: unknown command '%s'; try kavo-cli --help\n", argv[1]);
+  return 2;
+}
