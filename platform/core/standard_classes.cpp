@@ -2,11 +2,13 @@
 // first time any class is looked up.
 #include "core/standard_classes.h"
 
+#include "core/listbox_model.h"
 #include "core/window_table.h"
 
 namespace platform {
 
 void RegisterStandardClasses() {
+  RegisterStandardClass("LISTBOX", ListBoxProc);
 }
 
 }  // namespace platform

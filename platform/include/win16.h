@@ -4,3 +4,7 @@
 
 #include "win16/types.h"
 #include "win16/window.h"
+#include "win16/menu.h"
+#include "win16/listbox.h"
+#include "win16/kernel.h"
+#include "win16/native_text.h"

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "win16.h"
+
+namespace {
+
+class TempDir {
+ public:
+  TempDir() {
+    char pattern[] = "/tmp/kavo-kernel-XXXXXX";
+    path_ = mkdtemp(pattern);
+  }
+  ~TempDir() { std::system(("rm -rf '" + path_ + "'").c_str()); }
+  std::string Write(const std::string& name, const std::string& bytes) const {
+    std::string file = path_ + "/" + name;
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+TEST(GlobalMemoryTest, MoveableBlockIsZeroedAndAddressedWhileLocked) {
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 32001);
+  ASSERT_NE(memory, 0);
+  auto* bytes = static_cast<unsigned char*>(GlobalLock(memory));
+  ASSERT_NE(bytes, nullptr);
+  for (int i = 0; i < 32001; ++i) ASSERT_EQ(bytes[i], 0) << i;
+  EXPECT_EQ(GlobalLock(memory), bytes) << "a second lock gives the same address";
+  EXPECT_EQ(GlobalUnlock(memory), TRUE) << "still locked once";
+  EXPECT_EQ(GlobalUnlock(memory), FALSE);
+  EXPECT_EQ(GlobalFree(memory), 0);
+  EXPECT_EQ(GlobalLock(memory), nullptr) << "a freed handle addresses nothing";
+  EXPECT_EQ(GlobalFree(memory), memory) << "freeing twice fails";
+}
+
+TEST(GlobalMemoryTest, RefusedSizesAndUnknownHandles) {
+  EXPECT_EQ(GlobalAlloc(GHND, 0), 0);
+  EXPECT_EQ(GlobalAlloc(GHND, 0xFFFFFFFFu), 0);
+  EXPECT_EQ(GlobalLock(0), nullptr);
+  EXPECT_EQ(GlobalUnlock(12345), FALSE);
+}
+
+TEST(FileTest, ReadsAtMostTheCountAndThenTheRest) {
+  TempDir dir;
+  std::string path = dir.Write("a.bir", "0123456789");
+  HFILE file = _lopen(path.c_str(), OF_READ | OF_SHARE_DENY_WRITE);
+  ASSERT_NE(file, HFILE_ERROR);
+  char buffer[16] = {};
+  EXPECT_EQ(_lread(file, buffer, 4), 4);
+  EXPECT_EQ(std::string(buffer, 4), "0123");
+  EXPECT_EQ(_lread(file, buffer, 16), 6) << "a short read gives what there was";
+  EXPECT_EQ(_lread(file, buffer, 16), 0);
+  EXPECT_EQ(_lclose(file), 0);
+  EXPECT_EQ(_lclose(file), HFILE_ERROR);
+  EXPECT_EQ(_lread(file, buffer, 1), static_cast<UINT>(HFILE_ERROR)) << "closed";
+}
+
+TEST(FileTest, WhatIsNoRegularFileDoesNotOpen) {
+  TempDir dir;
+  std::string fifo = dir.path() + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    const char* name;
+    std::string path;
+  };
+  const Case cases[] = {
+      {"missing file", dir.path() + "/missing.bir"},
+      {"directory", dir.path()},
+      {"FIFO without writer (must not wait)", fifo},
+      {"character device", "/dev/zero"},
+      {"empty path", ""},
+  };
+  for (const Case& c : cases) {
+    HFILE file = _lopen(c.path.c_str(), OF_READ | OF_SHARE_DENY_WRITE);
+    EXPECT_EQ(file, HFILE_ERROR) << c.name;
+    if (file != HFILE_ERROR) _lclose(file);
+  }
+  EXPECT_EQ(_lopen(nullptr, OF_READ), HFILE_ERROR);
+}
+
+TEST(FileTest, WriteModesAreRefusedAndTheFileStaysAsItWas) {
+  TempDir dir;
+  std::string path = dir.Write("keep.bir", "keep");
+  struct stat before;
+  ASSERT_EQ(stat(path.c_str(), &before), 0);
+  EXPECT_EQ(_lopen(path.c_str(), OF_WRITE), HFILE_ERROR);
+  EXPECT_EQ(_lopen(path.c_str(), OF_READWRITE), HFILE_ERROR);
+  HFILE file = _lopen(path.c_str(), OF_READ);
+  char buffer[8];
+  _lread(file, buffer, sizeof buffer);
+  _lclose(file);
+  struct stat after;
+  ASSERT_EQ(stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_size, 4);
+  EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+}
+
+TEST(FileTest, UnreadableFileDoesNotOpen) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  TempDir dir;
+  std::string path = dir.Write("secret.bir", "x");
+  chmod(path.c_str(), 0);
+  EXPECT_EQ(_lopen(path.c_str(), OF_READ), HFILE_ERROR);
+}
+
+TEST(FileTest, HandlesThatWereNotOpenedAreRefused) {
+  char buffer[4];
+  EXPECT_EQ(_lread(0, buffer, 4), static_cast<UINT>(HFILE_ERROR)) << "standard input is no opened file";
+  EXPECT_EQ(_lclose(1), HFILE_ERROR);
+}
+
+TEST(NativeTextTest, ShiftJisToUtf8) {
+  struct Case {
+    const char* name;
+    std::string shiftJis;
+    std::string utf8;
+  };
+  const Case cases[] = {
+      {"ascii", "Taro 1990", "Taro 1990"},
+      {"second byte 0x5C", "\x95\x5C\x83\x5C", "表ソ"},
+      {"half-width katakana", "\xB6\xC5", "ｶﾅ"},
+      {"lone lead byte at the end", "AB\x81", "AB\uFFFD"},
+      {"byte that is no character", "A\xFF" "B", "A\uFFFDB"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::ShiftJisToUtf8(c.shiftJis), c.utf8) << c.name;
+}
+
+TEST(NativeTextTest, Utf8ToShiftJisMarksWhatCodePage932Lacks) {
+  EXPECT_EQ(platform::Utf8ToShiftJis("山田 A"), "\x8E\x52\x93\x63 A");
+  EXPECT_EQ(platform::Utf8ToShiftJis("a\U0001F600b"), "a?b");
+  EXPECT_EQ(platform::Utf8ToShiftJis("a\xFF" "b"), "a?b");
+}
+
+TEST(NativeTextTest, AdoptedPathOpensTheNativeFileEvenWhenItsFormLostCharacters) {
+  TempDir dir;
+  std::string native = dir.Write("家族\U0001F600.bir", "data");
+  std::string shiftJis = platform::AdoptNativePath(native);
+  EXPECT_NE(shiftJis, native);
+  HFILE file = _lopen(shiftJis.c_str(), OF_READ);
+  ASSERT_NE(file, HFILE_ERROR);
+  char buffer[8] = {};
+  EXPECT_EQ(_lread(file, buffer, 8), 4);
+  _lclose(file);
+  EXPECT_EQ(platform::NativePathOf("never/adopted"), "never/adopted");
+}
+
+}  // namespace
