@@ -1,0 +1,50 @@
+#include "tests/data/data_test_support.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace kavo::testing {
+
+TempFolder::TempFolder() {
+  char pattern[] = "/tmp/kavo-data-XXXXXX";
+  path_ = mkdtemp(pattern);
+}
+
+TempFolder::~TempFolder() { std::filesystem::remove_all(path_); }
+
+std::string TempFolder::Write(const std::string& name, const std::string& bytes) const {
+  std::string file = path_ + "/" + name;
+  std::ofstream(file, std::ios::binary) << bytes;
+  return file;
+}
+
+std::string FixturePath(const std::string& name) {
+  const char* root = std::getenv("KAVO_SOURCE_DIR");
+  return std::string(root ? root : ".") + "/tests/fixtures/" + name;
+}
+
+ListBox::ListBox() : handle_(CreateWindow("LISTBOX", "NAMELIST_0", 0, 0, 0, 1, 1, 0, 200, 1, nullptr)) {}
+
+ListBox::~ListBox() { DestroyWindow(handle_); }
+
+std::vector<std::string> ListBox::Entries() const {
+  std::vector<std::string> entries;
+  char text[256];
+  for (WPARAM i = 0; SendMessage(handle_, LB_GETTEXT, i, FarPointer(text)) != LB_ERR; ++i) entries.push_back(text);
+  return entries;
+}
+
+LoadResult LoadBytes(const std::string& bytes) {
+  TempFolder folder;
+  std::string path = folder.Write("test.bir", bytes);
+  ListBox list;
+  char title[kDataTitleSize];
+  uint32_t first = NextSequenceNumber();
+  LoadBirthdayFile(list.handle(), path.c_str(), title);
+  return {list.Entries(), title, first};
+}
+
+std::string Entry(const std::string& head, uint32_t sequence) { return head + std::to_string(sequence); }
+
+}  // namespace kavo::testing
