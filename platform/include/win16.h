@@ -8,3 +8,5 @@
 #include "win16/listbox.h"
 #include "win16/kernel.h"
 #include "win16/native_text.h"
+#include "win16/gdi.h"
+#include "win16/resources.h"

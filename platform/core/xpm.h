@@ -1,0 +1,18 @@
+// Decodes the XPM images that bitmap resources are written in. The reader
+// takes the image's strings (what lies between the quotes of an XPM file)
+// and is strict: a header of exactly "width height colours 1", one pixel
+// character per pixel, colours only as "c #RRGGBB", and every row exactly
+// as wide as the header says. Anything else gives no image.
+#pragma once
+
+#include <optional>
+
+#include "core/surface.h"
+
+namespace platform {
+
+inline constexpr int kXpmMaxSide = 4096;
+
+std::optional<Surface> ParseXpm(const char* const* lines, int lineCount);
+
+}  // namespace platform
