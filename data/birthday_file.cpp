@@ -2,15 +2,18 @@
 
 #include <cstring>
 
+#include "app/app_state.h"
+
 namespace kavo {
 namespace {
 
 constexpr char kTitlePrefix[] = "TITLE=";
 constexpr int kTitlePrefixLength = 6;
-constexpr int kTitleBytes = kDataTitleSize - 1;
+using DataTitleBuffer = decltype(AppState::DataTitle);
+constexpr int kTitleBytes = sizeof(DataTitleBuffer) - 1;
 constexpr int kTitlePathBytes = 60;
 
-void SetBracketedPath(const char* path, char (&dataTitle)[kDataTitleSize]) {
+void SetBracketedPath(const char* path, DataTitleBuffer& dataTitle) {
   size_t length = strnlen(path, kTitlePathBytes);
   dataTitle[0] = '[';
   std::memcpy(dataTitle + 1, path, length);
@@ -18,7 +21,7 @@ void SetBracketedPath(const char* path, char (&dataTitle)[kDataTitleSize]) {
   dataTitle[length + 2] = '\0';
 }
 
-void TakeLine(HWND masterList, const char* line, char (&dataTitle)[kDataTitleSize]) {
+void TakeLine(HWND masterList, const char* line, DataTitleBuffer& dataTitle) {
   char entry[kEntrySize];
   if (ParseBirthdayLine(line, entry)) {
     // An entry the list cannot take is lost; reading goes on.
@@ -51,7 +54,8 @@ bool ReadBirthdayData(const char* path, char* buffer) {
   return true;
 }
 
-void LoadBirthdayFile(HWND masterList, const char* path, char (&dataTitle)[kDataTitleSize]) {
+void LoadBirthdayFile(HWND masterList, const char* path) {
+  DataTitleBuffer& dataTitle = App().DataTitle;
   dataTitle[0] = '\0';
   BirthdayBuffer buffer;
   if (!buffer.bytes() || !ReadBirthdayData(path, buffer.bytes())) return;

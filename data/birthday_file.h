@@ -17,14 +17,13 @@
 namespace kavo {
 
 inline constexpr int kDataLimit = 32000;
-inline constexpr int kDataTitleSize = 65;  // 64 bytes and the NUL
 
 // Appends the accepted lines of the file at path (Shift-JIS) to
-// masterList with LB_ADDSTRING; the list is never emptied here. dataTitle
-// becomes empty when the file cannot be read, else "[" the path's first 60
-// bytes "]", replaced by the text of each title line, "TITLE=" and at most
-// 64 bytes, in turn.
-void LoadBirthdayFile(HWND masterList, const char* path, char (&dataTitle)[kDataTitleSize]);
+// masterList with LB_ADDSTRING; the list is never emptied here. The data
+// title of the application state becomes empty when the file cannot be
+// read, else "[" the path's first 60 bytes "]", replaced by the text of each
+// title line, "TITLE=" and at most 64 bytes, in turn.
+void LoadBirthdayFile(HWND masterList, const char* path);
 
 // The reader's pieces, for those who look at a file line by line.
 

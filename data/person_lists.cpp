@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "app/app_state.h"
+
 namespace kavo {
 namespace {
 
@@ -74,13 +76,14 @@ PersonSelection ReadSelection(HWND nameList) {
   return selection;
 }
 
-void RefillNameLists(HWND masterList, const HWND (&nameLists)[3], uint8_t upperLowerFilter, uint8_t middleFilter,
-                     PersonSelection (&selections)[3]) {
-  const uint8_t filters[3] = {upperLowerFilter, middleFilter, upperLowerFilter};
-  for (int i = 0; i < 3; ++i) FillNameList(masterList, nameLists[i], filters[i]);
+void RefillNameLists() {
+  AppState& app = App();
+  const HWND(&nameLists)[3] = app.NameLists;
+  const uint8_t filters[3] = {app.UpperLowerFilter, app.MiddleFilter, app.UpperLowerFilter};
+  for (int i = 0; i < 3; ++i) FillNameList(app.MasterList, nameLists[i], filters[i]);
   for (HWND list : nameLists) SendMessage(list, LB_SETTABSTOPS, 1, FarPointer(&kTabDistance));
   for (int i = 0; i < 3; ++i) SendMessage(nameLists[i], LB_SETCURSEL, static_cast<WPARAM>(i), 0);
-  for (int i = 0; i < 3; ++i) selections[i] = ReadSelection(nameLists[i]);
+  for (int i = 0; i < 3; ++i) app.Selections[i] = ReadSelection(nameLists[i]);
 }
 
 }  // namespace kavo

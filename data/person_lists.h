@@ -22,11 +22,10 @@ void FillNameList(HWND masterList, HWND nameList, uint8_t filter);
 // The numbers of nameList's selected entry; all zero when none is selected.
 PersonSelection ReadSelection(HWND nameList);
 
-// Refills the upper, middle and lower name lists (upper and lower with
-// upperLowerFilter, middle with middleFilter), sets their tab stops so that
-// only the names show, selects entry 0, 1 and 2 of them and reads the three
-// selections.
-void RefillNameLists(HWND masterList, const HWND (&nameLists)[3], uint8_t upperLowerFilter, uint8_t middleFilter,
-                     PersonSelection (&selections)[3]);
+// Refills the application state's upper, middle and lower name lists from
+// its master list (upper and lower with UpperLowerFilter, middle with
+// MiddleFilter), sets their tab stops so that only the names show, selects
+// entry 0, 1 and 2 of them and reads the three selections.
+void RefillNameLists();
 
 }  // namespace kavo

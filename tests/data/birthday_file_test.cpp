@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/app_state.h"
 #include "data/birthday_file.h"
 #include "tests/data/data_test_support.h"
 
@@ -117,10 +119,9 @@ TEST_P(DataTitleTest, IsSet) {
   testing::TempFolder folder;
   std::string path = folder.Write("t.bir", c.bytes);
   testing::ListBox list;
-  char title[kDataTitleSize];
-  LoadBirthdayFile(list.handle(), path.c_str(), title);
+  LoadBirthdayFile(list.handle(), path.c_str());
   std::string expected = c.title == "[<path>]" ? "[" + path + "]" : c.title;
-  EXPECT_EQ(std::string(title), expected);
+  EXPECT_EQ(std::string(App().DataTitle), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, DataTitleTest, ::testing::ValuesIn(kTitleCases),
@@ -130,9 +131,8 @@ TEST(LoadBirthdayFileTest, BracketedPathKeepsItsFirst60Bytes) {
   testing::TempFolder folder;
   std::string path = folder.Write(std::string(80, 'p') + ".bir", "");
   testing::ListBox list;
-  char title[kDataTitleSize];
-  LoadBirthdayFile(list.handle(), path.c_str(), title);
-  EXPECT_EQ(std::string(title), "[" + path.substr(0, 60) + "]");
+  LoadBirthdayFile(list.handle(), path.c_str());
+  EXPECT_EQ(std::string(App().DataTitle), "[" + path.substr(0, 60) + "]");
 }
 
 TEST(LoadBirthdayFileTest, WhatCannotBeOpenedAppendsNothingAndEmptiesTheTitle) {
@@ -142,9 +142,9 @@ TEST(LoadBirthdayFileTest, WhatCannotBeOpenedAppendsNothingAndEmptiesTheTitle) {
   for (const std::string& path : {folder.path() + "/missing.bir", folder.path(), fifo, std::string("/dev/zero")}) {
     testing::ListBox list;
     SendMessage(list.handle(), LB_ADDSTRING, 0, FarPointer("kept"));
-    char title[kDataTitleSize] = "old title";
-    LoadBirthdayFile(list.handle(), path.c_str(), title);
-    EXPECT_STREQ(title, "") << path;
+    std::strcpy(App().DataTitle, "old title");
+    LoadBirthdayFile(list.handle(), path.c_str());
+    EXPECT_STREQ(App().DataTitle, "") << path;
     EXPECT_EQ(list.Entries(), std::vector<std::string>{"kept"}) << path;
   }
 }
@@ -153,10 +153,9 @@ TEST(LoadBirthdayFileTest, AppendsAfterWhatTheListHoldsAndNumbersAnew) {
   testing::TempFolder folder;
   std::string path = folder.Write("three.bir", "A 1990 1 1\r\nB 1990 1 2\r\nC 1990 1 3\r\n");
   testing::ListBox list;
-  char title[kDataTitleSize];
   const uint32_t n = NextSequenceNumber();
-  LoadBirthdayFile(list.handle(), path.c_str(), title);
-  LoadBirthdayFile(list.handle(), path.c_str(), title);
+  LoadBirthdayFile(list.handle(), path.c_str());
+  LoadBirthdayFile(list.handle(), path.c_str());
   std::vector<std::string> entries = list.Entries();
   ASSERT_EQ(entries.size(), 6u);
   for (uint32_t i = 0; i < 6; ++i) EXPECT_TRUE(entries[i].ends_with("\t" + std::to_string(n + i))) << entries[i];
@@ -167,9 +166,8 @@ TEST(LoadBirthdayFileTest, EntryThatAFullListRefusesIsLostWithItsNumber) {
   std::string path = folder.Write("two.bir", "A 1990 1 1\r\nB 1990 1 2\r\n");
   testing::ListBox list;
   for (int i = 0; i < 32766; ++i) SendMessage(list.handle(), LB_ADDSTRING, 0, FarPointer("x"));
-  char title[kDataTitleSize];
   const uint32_t n = NextSequenceNumber();
-  LoadBirthdayFile(list.handle(), path.c_str(), title);
+  LoadBirthdayFile(list.handle(), path.c_str());
   EXPECT_EQ(SendMessage(list.handle(), LB_GETCOUNT, 0, 0), 32767);
   EXPECT_EQ(list.Entries().back(), Entry("A \t726468\tN\t", n));
   EXPECT_EQ(NextSequenceNumber(), n + 2);
@@ -182,8 +180,7 @@ TEST(LoadBirthdayFileTest, TheFileIsLeftAsItWas) {
   struct stat before, after;
   ASSERT_EQ(stat(path.c_str(), &before), 0);
   testing::ListBox list;
-  char title[kDataTitleSize];
-  LoadBirthdayFile(list.handle(), path.c_str(), title);
+  LoadBirthdayFile(list.handle(), path.c_str());
   ASSERT_EQ(stat(path.c_str(), &after), 0);
   EXPECT_EQ(ReadFile(path), bytes);
   EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/app_state.h"
+
 namespace kavo::testing {
 
 TempFolder::TempFolder() {
@@ -39,10 +41,9 @@ LoadResult LoadBytes(const std::string& bytes) {
   TempFolder folder;
   std::string path = folder.Write("test.bir", bytes);
   ListBox list;
-  char title[kDataTitleSize];
   uint32_t first = NextSequenceNumber();
-  LoadBirthdayFile(list.handle(), path.c_str(), title);
-  return {list.Entries(), title, first};
+  LoadBirthdayFile(list.handle(), path.c_str());
+  return {list.Entries(), App().DataTitle, first};
 }
 
 std::string Entry(const std::string& head, uint32_t sequence) { return head + std::to_string(sequence); }

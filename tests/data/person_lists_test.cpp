@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_state.h"
 #include "data/person_lists.h"
 #include "tests/data/data_test_support.h"
 
@@ -28,11 +29,17 @@ class PersonListsTest : public ::testing::Test {
     for (const std::string& entry : entries) SendMessage(master.handle(), LB_ADDSTRING, 0, FarPointer(entry.c_str()));
   }
   void Refill(uint8_t upperLower, uint8_t middle) {
-    const HWND lists[3] = {upper.handle(), middle_.handle(), lower.handle()};
-    RefillNameLists(master.handle(), lists, upperLower, middle, selections);
+    AppState& app = App();
+    app.MasterList = master.handle();
+    app.NameLists[kUpper] = upper.handle();
+    app.NameLists[kMiddle] = middle_.handle();
+    app.NameLists[kLower] = lower.handle();
+    app.UpperLowerFilter = upperLower;
+    app.MiddleFilter = middle;
+    RefillNameLists();
   }
   testing::ListBox master, upper, middle_, lower;
-  PersonSelection selections[3];
+  PersonSelection (&selections)[3] = App().Selections;
 };
 
 // Sex letters M, F, N, M, F, M with sequence numbers 11..16.
