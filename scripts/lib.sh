@@ -34,3 +34,22 @@ kavo_build() {
   cmake -S "$KAVO_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
   cmake --build "$dir"
 }
+
+# kavo_fuzz DIR SECONDS: builds the libFuzzer target of the birthday file
+# reader with clang and runs it for SECONDS on a scratch corpus seeded from
+# fuzz/corpus, which stays untouched. An input that
+# fails is kept in DIR as crash-* (or timeout-*, leak-*).
+kavo_fuzz() {
+  local dir=$1 seconds=$2 scratch status=0
+  cmake -S "$KAVO_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_C_COMPILER=clang-14 \
+    -DKAVO_WITH_FUZZ=ON -DKAVO_WITH_QT=OFF -DKAVO_WITH_BENCH=OFF >/dev/null
+  cmake --build "$dir" --target kavo_fuzz_birthday_file
+  scratch=$(mktemp -d)
+  "$dir/fuzz/kavo_fuzz_birthday_file" -max_total_time="$seconds" -max_len=40000 -timeout=10 \
+    -print_final_stats=1 -artifact_prefix="$dir/" \
+    "$scratch" "$KAVO_ROOT/fuzz/corpus" >"$dir/fuzz.log" 2>&1 || status=$?
+  rm -rf "$scratch"
+  tail -n 12 "$dir/fuzz.log"
+  return "$status"
+}
