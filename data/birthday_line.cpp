@@ -1,6 +1,8 @@
 #include "data/birthday_line.h"
 
+#include <array>
 #include <cstring>
+#include <string_view>
 
 #include "calc/calendar.h"
 
@@ -11,7 +13,13 @@ constexpr char kDefaultName[] = "名無しのゴンベ";
 
 uint32_t sequenceCounter = 1;
 
-bool IsDelimiter(char c) { return c == ' ' || c == ',' || c == '-' || c == '/' || c == '\t' || c == '"'; }
+constexpr auto kDelimiters = [] {
+  std::array<bool, 256> table{};
+  for (unsigned char c : {' ', ',', '-', '/', '\t', '"'}) table[c] = true;
+  return table;
+}();
+
+bool IsDelimiter(char c) { return kDelimiters[static_cast<unsigned char>(c)]; }
 
 bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
@@ -31,15 +39,18 @@ void UpperCase(const char* word, int length, char* out) {
 
 // The longest keyword, "FEMALE", has six bytes.
 SexCode SexKeyword(const char* word, int length) {
-  static const char* const kMale[] = {"M", "MALE", "男性", "男"};
-  static const char* const kFemale[] = {"F", "FEMALE", "女性", "女"};
+  static constexpr std::string_view kMale[] = {"M", "MALE", "男性", "男"};
+  static constexpr std::string_view kFemale[] = {"F", "FEMALE", "女性", "女"};
   if (length > 6) return kSexNotGiven;
   char upper[7];
   UpperCase(word, length, upper);
-  for (const char* keyword : kMale)
-    if (std::strcmp(upper, keyword) == 0) return kSexMale;
-  for (const char* keyword : kFemale)
-    if (std::strcmp(upper, keyword) == 0) return kSexFemale;
+  const std::string_view key(upper, static_cast<size_t>(length));
+  // Most words differ from every keyword in length or first byte.
+  auto matches = [&](std::string_view keyword) { return key[0] == keyword[0] && key == keyword; };
+  for (std::string_view keyword : kMale)
+    if (matches(keyword)) return kSexMale;
+  for (std::string_view keyword : kFemale)
+    if (matches(keyword)) return kSexFemale;
   return kSexNotGiven;
 }
 
