@@ -5,6 +5,7 @@
 
 #include "tools/cli_support.h"
 #include "tools/commands.h"
+#include "tools/entries_command.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ struct Command {
 const Command kCommands[] = {
     {"rhythm", kavo::cli::RunRhythmCommand, "rhythm BIRTH [DATE] [--json]   phases and next triple critical day"},
     {"compat", kavo::cli::RunCompatCommand, "compat BIRTH1 BIRTH2 [--json]  compatibility of two people"},
+    {"entries", kavo::cli::RunEntriesCommand,
+     "entries [--raw | --json] FILE [MORE_FILES...]  what the program reads from birthday files"},
 };
 
 void PrintUsage(FILE* out) {

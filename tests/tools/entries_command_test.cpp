@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/tools/cli_run.h"
+
+namespace {
+
+const char kFixture[] = "tests/fixtures/family_and_friends.bir";
+
+class EntriesCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/kavo-entries-XXXXXX";
+    folder = mkdtemp(pattern);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+  std::string Write(const std::string& name, const std::string& bytes) {
+    std::string path = folder + "/" + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  std::string folder;
+};
+
+TEST_F(EntriesCommandTest, PlainListsEntriesAndTheLinesNotTaken) {
+  CliResult result = RunCli(std::string("entries ") + kFixture);
+  EXPECT_EQ(result.status, 0);
+  const std::string origin = std::string("  (") + kFixture + ":";
+  EXPECT_EQ(result.out,
+            "データ名 Family and friends\n"
+            "名簿 6 人\n"
+            "      1  1965-04-12 Monday     男  Yamada Taro" + origin + "2)\n"
+            "      2  1988-02-29 Monday     女  Ito Akiko" + origin + "3)\n"
+            "      3  1970-10-03 Saturday   女  山田花子" + origin + "4)\n"
+            "      4  1990-12-25 Tuesday    －  名無しのゴンベ" + origin + "5)\n"
+            "      5  1975-05-05 Monday     女  Mori 0" + origin + "7)\n"
+            "      6  1996-03-15 Friday     男  Ueda" + origin + "8)\n"
+            "読み込まれなかった行\n"
+            "  " + kFixture + ":1: データ名の行: TITLE=Family and friends\n"
+            "  " + kFixture + ":6: 月 13: 月が範囲外（1〜12）: Kato Jiro 1990 13 1\n"
+            "  " + kFixture + ":9: 月がない: Sato Ken H2.5.20\n");
+}
+
+TEST_F(EntriesCommandTest, RawGivesTheTitleAndTheEntriesAsTheListHoldsThem) {
+  CliResult result = RunCli(std::string("entries --raw ") + kFixture);
+  EXPECT_EQ(result.status, 0);
+  const std::string nul(1, '\0');
+  EXPECT_EQ(result.out, "Family and friends" + nul + "Yamada Taro \t717438\tM\t1" + nul +
+                            "Ito Akiko \t725796\tF\t2" + nul + "\x8E\x52\x93\x63\x89\xD4\x8E\x71 \t719438\tF\t3" +
+                            nul + "\x96\xBC\x96\xB3\x82\xB5\x82\xCC\x83\x53\x83\x93\x83\x78\t726826\tN\t4" + nul +
+                            "Mori 0 \t721113\tF\t5" + nul + "Ueda \t728733\tM\t6" + nul);
+}
+
+TEST_F(EntriesCommandTest, LaterFilesAreAddedAndTheTitleFollowsTheLast) {
+  std::string second = Write("second.bir", "Reiwa Ko R1 5 1 f\r\n");
+  CliResult result = RunCli(std::string("entries --raw ") + kFixture + " " + second + " " + kFixture);
+  EXPECT_EQ(result.status, 0);
+  const std::string nul(1, '\0');
+  EXPECT_EQ(result.out.substr(0, 19), "Family and friends" + nul) << "the last file's title line";
+  EXPECT_NE(result.out.find(nul + "Reiwa Ko \t737180\tF\t7" + nul), std::string::npos) << "the era R and the add";
+  EXPECT_TRUE(result.out.ends_with(nul + "Ueda \t728733\tM\t13" + nul)) << "the counter goes on";
+
+  result = RunCli(std::string("entries --raw ") + kFixture + " " + second);
+  EXPECT_EQ(result.out.substr(0, second.size() + 3), "[" + second + "]" + nul);
+}
+
+TEST_F(EntriesCommandTest, JsonNamesTheReasonOfEveryLineNotTaken) {
+  std::string bytes = "\r\n"
+                      "Old 1582 12 31\r\n"
+                      "Late 1990 1 " + std::string(120, 'x') + " 5\r\n"
+                      "A 1990 4\r\n"
+                      "B 1990\r\n"
+                      "C 4 5\r\n"
+                      "Wordsonly\r\n"
+                      "D 1990 2 40\r\n"
+                      "E 1990 1 1\rF 1991 1 1\r\n";
+  bytes += std::string(32000 - bytes.size() - 5, ' ') + "G 1990 1 1\r\n";
+  std::string path = Write("reasons.bir", bytes);
+  CliResult result = RunCli("entries --json " + path);
+  EXPECT_EQ(result.status, 0);
+  for (const char* expected : {
+           R"({"line": 1, "reason": "empty", "notes": [])",
+           R"({"line": 2, "reason": "year_out_of_range", "notes": [])",
+           R"({"line": 3, "reason": "no_day", "notes": ["cut_at_127_bytes"])",
+           R"({"line": 4, "reason": "no_day", "notes": [])",
+           R"({"line": 5, "reason": "no_month", "notes": [])",
+           R"({"line": 6, "reason": "no_year", "notes": [])",
+           R"({"line": 7, "reason": "no_date", "notes": [])",
+           R"({"line": 8, "reason": "day_out_of_range", "notes": [])",
+           R"("name": "名無しのゴンベ", "birth": "1991-01-01")",
+           R"("line": 10, "notes": ["first_byte_skipped"]})",
+           R"({"line": 11, "reason": "after_limit")",
+           R"("bytes": 32007, "unread_from": 32000)",
+       })
+    EXPECT_NE(result.out.find(expected), std::string::npos) << expected << "\n" << result.out;
+}
+
+TEST_F(EntriesCommandTest, WhatCannotBeReadGivesStatusOneAndAnEmptyTitle) {
+  std::string fifo = folder + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {folder + "/missing.bir", folder, fifo, std::string("/dev/zero")}) {
+    CliResult result = RunCli("entries --raw " + path);
+    EXPECT_EQ(result.status, 1) << path;
+    EXPECT_EQ(result.out, std::string(1, '\0')) << path;
+  }
+  CliResult mixed = RunCli(std::string("entries --raw ") + kFixture + " " + folder + "/missing.bir");
+  EXPECT_EQ(mixed.status, 1);
+  EXPECT_EQ(mixed.out.substr(0, 1), std::string(1, '\0')) << "the title follows the last file, unread";
+}
+
+TEST_F(EntriesCommandTest, PathsWithAnyBytesOpen) {
+  std::string path = Write("家族\x01\xFF.bir", "TITLE=x\r\nA 1990 1 1\r\n");
+  CliResult result = RunCli("entries --raw '" + path + "'");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, std::string("x\0A \t726468\tN\t1\0", 16));
+}
+
+TEST_F(EntriesCommandTest, BadArgumentsGiveStatusTwo) {
+  for (const char* arguments : {"entries", "entries --raw --json x", "entries --bogus x", "entries --json"}) {
+    CliResult result = RunCli(arguments);
+    EXPECT_EQ(result.status, 2) << arguments;
+    EXPECT_EQ(result.out, "") << arguments;
+  }
+}
+
+}  // namespace
