@@ -4,9 +4,32 @@
 // nothing and never produces input, which is what unit tests run on.
 #pragma once
 
+#include <functional>
+#include <string_view>
+
+#include "core/surface.h"
+#include "win16/message_box.h"
 #include "win16/types.h"
 
 namespace platform {
+
+struct TextExtent {
+  int width = 0;
+  int height = 0;
+};
+
+// One line of text to draw on a surface: its top-left corner and the
+// rectangle it is clipped to, both in surface pixels, and its colour.
+struct TextPlacement {
+  int x = 0, y = 0;
+  int clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
+  uint32_t pixel = 0;  // 0x00RRGGBB
+};
+
+struct ScreenSize {
+  int width = 0;
+  int height = 0;
+};
 
 class Host {
  public:
@@ -21,9 +44,29 @@ class Host {
   virtual void ControlChanged(HWND) {}
   // EndPaint finished: the window's surface holds a new picture.
   virtual void SurfacePresented(HWND) {}
+  // The window's menu (its items, check marks or rows) changed.
+  virtual void MenuBarChanged(HWND) {}
   // Blocks until the host has posted input or a timer fired. Returns false
   // when no input can ever come, so that GetMessage does not wait forever.
   virtual bool WaitForInput() { return false; }
+  // A key message that no accelerator took reached the default processing
+  // of a standard control: the control's widget gets the key that made
+  // it. messageTime identifies the posted key message.
+  virtual void DeliverKey(HWND, DWORD /*messageTime*/) {}
+
+  // Shows a message box without waiting and gives a number for it; the
+  // host calls answered, at most once, when the user has chosen. The null
+  // host shows nothing, so its boxes are answered by the responder.
+  virtual int OpenMessageBox(const MessageBoxRequest&, std::function<void(int)> /*answered*/) { return 0; }
+  // Takes a box away that is still open; answered is not called then.
+  virtual void CloseMessageBox(int /*box*/) {}
+
+  // The system font: the width and height of one line of Shift-JIS text,
+  // and drawing it. The null host measures by bytes and draws nothing.
+  virtual TextExtent MeasureText(std::string_view shiftJis);
+  virtual void DrawTextLine(Surface&, const TextPlacement&, std::string_view /*shiftJis*/) {}
+
+  virtual ScreenSize Screen() { return {1024, 768}; }
 };
 
 Host& CurrentHost();

@@ -2,6 +2,7 @@
 #include <deque>
 
 #include "core/host.h"
+#include "core/input.h"
 #include "core/window_table.h"
 
 using namespace platform;
@@ -13,6 +14,7 @@ struct MessageQueue {
   bool quitPending = false;
   int quitCode = 0;
   DWORD clock = 0;
+  DWORD dispatchedTime = 0;  // of the message DispatchMessage is handing out
 };
 
 MessageQueue& Queue() {
@@ -88,6 +90,16 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   return TRUE;
 }
 
+namespace platform {
+
+DWORD PostInputMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  return PostMessage(hwnd, message, wParam, lParam) ? Queue().clock : 0;
+}
+
+DWORD DispatchedMessageTime() { return Queue().dispatchedTime; }
+
+}  // namespace platform
+
 void PostQuitMessage(int exitCode) {
   Queue().quitPending = true;
   Queue().quitCode = exitCode;
@@ -117,17 +129,34 @@ BOOL TranslateMessage(const MSG*) {
 
 LONG DispatchMessage(const MSG* msg) {
   if (!msg || !msg->hwnd) return 0;
-  return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+  DWORD& dispatched = Queue().dispatchedTime;
+  DWORD outer = dispatched;
+  dispatched = msg->time;
+  LONG result = SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+  dispatched = outer;
+  return result;
 }
 
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   return proc ? proc(hwnd, message, wParam, lParam) : 0;
 }
 
-LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM, LPARAM) {
+LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM) {
   Window* window = FindWindowRecord(hwnd);
   if (!window) return 0;
   switch (message) {
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == SC_CLOSE) SendMessage(hwnd, WM_CLOSE, 0, 0);
+      return 0;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+      // A key that no accelerator took reaches a standard control's widget
+      // unchanged, so that the widget does what it does with it.
+      if (window->windowClass->isStandard && Queue().dispatchedTime)
+        CurrentHost().DeliverKey(hwnd, Queue().dispatchedTime);
+      return 0;
     case WM_PAINT:
       // Nobody painted: consider the window valid so it is not asked again.
       window->needsPaint = false;

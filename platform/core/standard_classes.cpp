@@ -2,6 +2,7 @@
 // first time any class is looked up.
 #include "core/standard_classes.h"
 
+#include "core/button_model.h"
 #include "core/listbox_model.h"
 #include "core/window_table.h"
 
@@ -9,6 +10,7 @@ namespace platform {
 
 void RegisterStandardClasses() {
   RegisterStandardClass("LISTBOX", ListBoxProc);
+  RegisterStandardClass("BUTTON", ButtonProc);
 }
 
 }  // namespace platform

@@ -46,6 +46,7 @@ struct Window {
   bool minimized = false;
   bool needsPaint = false;
   bool painting = false;
+  bool acceptsFiles = false;  // DragAcceptFiles
   std::vector<BYTE> extra;
   Surface surface;  // own classes only
   std::unique_ptr<ControlState> control;

@@ -10,3 +10,8 @@
 #include "win16/native_text.h"
 #include "win16/gdi.h"
 #include "win16/resources.h"
+#include "win16/button.h"
+#include "win16/message_box.h"
+#include "win16/system.h"
+#include "win16/text.h"
+#include "win16/shell.h"

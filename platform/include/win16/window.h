@@ -41,6 +41,11 @@ inline constexpr WPARAM WA_INACTIVE = 0;
 inline constexpr WPARAM WA_ACTIVE = 1;
 inline constexpr WPARAM WA_CLICKACTIVE = 2;
 
+// WM_SYSCOMMAND commands (wParam; the low four bits are the system's own).
+// The default window procedure turns SC_CLOSE into WM_CLOSE, which
+// destroys the window.
+inline constexpr WPARAM SC_CLOSE = 0xF060;
+
 // Window styles.
 inline constexpr DWORD WS_OVERLAPPED = 0x00000000;
 inline constexpr DWORD WS_POPUP = 0x80000000;

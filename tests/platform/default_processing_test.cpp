@@ -1,0 +1,113 @@
+// The default window procedure's part in closing, in key delivery to
+// standard controls, in button clicks and in activation.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/activation.h"
+#include "core/button_model.h"
+#include "core/host.h"
+#include "core/input.h"
+#include "core/window_table.h"
+#include "win16.h"
+
+namespace {
+
+struct Seen {
+  HWND hwnd;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+std::vector<Seen> seen;
+
+LRESULT Recording(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  seen.push_back({hwnd, message, wParam, lParam});
+  return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+struct KeyHost : platform::Host {
+  std::vector<std::pair<HWND, DWORD>> delivered;
+  void DeliverKey(HWND hwnd, DWORD time) override { delivered.push_back({hwnd, time}); }
+};
+
+class DefaultProcessingTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    WNDCLASS recording{};
+    recording.lpfnWndProc = Recording;
+    recording.lpszClassName = "DefaultProcessingTestClass";
+    RegisterClass(&recording);
+  }
+  void SetUp() override {
+    platform::SetHost(&host);
+    main = CreateWindow("DefaultProcessingTestClass", "", 0, 0, 0, 100, 100, 0, 0, 1, nullptr);
+    seen.clear();
+  }
+  void TearDown() override {
+    platform::SetHost(nullptr);
+    for (HWND hwnd : platform::AllWindows()) DestroyWindow(hwnd);
+    MSG msg;
+    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+    }
+  }
+  void DispatchAll() {
+    MSG msg;
+    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) DispatchMessage(&msg);
+  }
+  KeyHost host;
+  HWND main = 0;
+};
+
+TEST_F(DefaultProcessingTest, SystemCloseBecomesCloseWhichDestroysTheWindow) {
+  PostMessage(main, WM_SYSCOMMAND, SC_CLOSE, 0);
+  DispatchAll();
+  ASSERT_GE(seen.size(), 3u);
+  EXPECT_EQ(seen[0].message, WM_SYSCOMMAND);
+  EXPECT_EQ(seen[1].message, WM_CLOSE);
+  EXPECT_EQ(seen[2].message, WM_DESTROY);
+  EXPECT_FALSE(IsWindow(main));
+}
+
+TEST_F(DefaultProcessingTest, OnlyDispatchedKeysOfStandardControlsGoBackToTheHost) {
+  HWND list = CreateWindow("LISTBOX", "", WS_CHILD, 0, 0, 10, 10, main, 201, 1, nullptr);
+  DWORD listKey = platform::PostInputMessage(list, WM_KEYDOWN, VK_DOWN, 1);
+  platform::PostInputMessage(main, WM_KEYDOWN, VK_DOWN, 1);
+  DispatchAll();
+  SendMessage(list, WM_KEYDOWN, VK_DOWN, 1);
+  ASSERT_EQ(host.delivered.size(), 1u);
+  EXPECT_EQ(host.delivered[0].first, list);
+  EXPECT_EQ(host.delivered[0].second, listKey);
+  EXPECT_EQ(platform::DispatchedMessageTime(), 0u);
+}
+
+TEST_F(DefaultProcessingTest, AClickOnAnEnabledButtonNotifiesItsParent) {
+  HWND button = CreateWindow("BUTTON", "翌月(&N)", WS_CHILD | BS_PUSHBUTTON, 0, 0, 76, 27, main, 214, 1, nullptr);
+  seen.clear();
+  platform::UserClicksButton(button);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].hwnd, main);
+  EXPECT_EQ(seen[0].message, WM_COMMAND);
+  EXPECT_EQ(seen[0].wParam, 214);
+  EXPECT_EQ(seen[0].lParam, MAKELONG(button, BN_CLICKED));
+  EnableWindow(button, FALSE);
+  platform::UserClicksButton(button);
+  platform::UserClicksButton(main);
+  EXPECT_EQ(seen.size(), 1u);
+}
+
+TEST_F(DefaultProcessingTest, ActivationIsPostedWithTheMinimisedFlag) {
+  platform::WindowActivated(main, true);
+  EXPECT_EQ(GetActiveWindow(), main);
+  ShowWindow(main, SW_SHOWMINIMIZED);
+  platform::WindowActivated(main, false);
+  EXPECT_EQ(GetActiveWindow(), 0);
+  seen.clear();
+  DispatchAll();
+  std::vector<std::pair<WPARAM, LPARAM>> activations;
+  for (const Seen& s : seen)
+    if (s.message == WM_ACTIVATE) activations.push_back({s.wParam, s.lParam});
+  EXPECT_EQ(activations, (std::vector<std::pair<WPARAM, LPARAM>>{{WA_ACTIVE, 0}, {WA_INACTIVE, MAKELONG(0, 1)}}));
+}
+
+}  // namespace
