@@ -55,7 +55,7 @@ SexCode SexKeyword(const char* word, int length) {
 }
 
 // Sorts one token into the reading. token is NUL-terminated in the copy.
-void TakeToken(const char* token, int length, BirthdayLineReading& reading, int& nameLength) {
+void TakeToken(const char* token, int length, BirthdayLineReading& reading) {
   uint16_t value = static_cast<uint16_t>(ParseEraYear(token));
   if (value > 1500) {
     if (reading.year == 0) reading.year = value;
@@ -69,9 +69,9 @@ void TakeToken(const char* token, int length, BirthdayLineReading& reading, int&
   } else {
     // Words and their delimiters lie within 127 bytes, so the name, one
     // space per word, never passes 128 bytes.
-    std::memcpy(reading.name + nameLength, token, static_cast<size_t>(length));
-    nameLength += length;
-    reading.name[nameLength++] = ' ';
+    std::memcpy(reading.name + reading.nameLength, token, static_cast<size_t>(length));
+    reading.nameLength += length;
+    reading.name[reading.nameLength++] = ' ';
   }
 }
 
@@ -100,7 +100,6 @@ BirthdayLineReading ReadBirthdayLine(const char* line) {
   std::memcpy(copy, line, static_cast<size_t>(length));
   copy[length] = '\0';
   BirthdayLineReading reading;
-  int nameLength = 0;
   for (int i = 0; i < length;) {
     if (IsDelimiter(copy[i])) {
       ++i;
@@ -109,10 +108,10 @@ BirthdayLineReading ReadBirthdayLine(const char* line) {
     int start = i;
     while (i < length && !IsDelimiter(copy[i])) ++i;
     copy[i] = '\0';
-    TakeToken(copy + start, i - start, reading, nameLength);
+    TakeToken(copy + start, i - start, reading);
     ++i;
   }
-  reading.name[nameLength] = '\0';
+  reading.name[reading.nameLength] = '\0';
   reading.dayNumber = MakeDayNumber(reading.year, reading.month, reading.day);
   return reading;
 }
@@ -121,10 +120,11 @@ int ParseBirthdayLine(const char* line, char (&entry)[kEntrySize]) {
   BirthdayLineReading reading = ReadBirthdayLine(line);
   entry[0] = '\0';
   if (reading.dayNumber <= 0) return 0;
-  const char* name = reading.name[0] ? reading.name : kDefaultName;
+  const bool named = reading.nameLength > 0;
   const char letter = reading.sex == kSexMale ? 'M' : reading.sex == kSexFemale ? 'F' : 'N';
   char* out = entry;
-  out = Append(out, name, std::strlen(name));
+  out = named ? Append(out, reading.name, static_cast<size_t>(reading.nameLength))
+              : Append(out, kDefaultName, sizeof kDefaultName - 1);
   *out++ = '\t';
   out = AppendDecimal(out, static_cast<uint32_t>(reading.dayNumber));
   *out++ = '\t';
