@@ -35,25 +35,42 @@ struct MenuTemplateItem {
 };
 
 // Registers a menu template under a resource number; the items must live
-// for the program's life.
+// for the program's life. A later template with the same number replaces
+// an earlier one.
 void RegisterMenuTemplate(WORD resourceId, const MenuTemplateItem* items, int count);
 
+// A new menu from the template registered under MAKEINTRESOURCE(number);
+// 0 for instance 0, a name that is no number, an unknown number, or a
+// template whose levels do not close exactly at its last item. Each call
+// makes a new menu, which DestroyMenu frees with all its pop-ups.
 HMENU LoadMenu(HINSTANCE instance, LPCSTR name);
 HMENU CreateMenu();
 BOOL DestroyMenu(HMENU menu);
+// The menu bar of a top-level window, as CreateWindow or SetMenu gave it.
 HMENU GetMenu(HWND hwnd);
+// FALSE for a child window or a handle that is no menu; 0 removes the bar.
 BOOL SetMenu(HWND hwnd, HMENU menu);
 HMENU GetSubMenu(HMENU menu, int position);
 int GetMenuItemCount(HMENU menu);
+// An item is named by its position with MF_BYPOSITION, else by its command,
+// which is looked for depth first through the pop-ups; the first match wins.
 // Returns the previous check state (MF_CHECKED or MF_UNCHECKED), or -1
 // when there is no such item.
 int CheckMenuItem(HMENU menu, UINT item, UINT flags);
+// MF_ENABLED, MF_GRAYED or MF_DISABLED; gives the previous state (its
+// MF_GRAYED and MF_DISABLED bits), or -1 when there is no such item.
 BOOL EnableMenuItem(HMENU menu, UINT item, UINT flags);
+// The item's flags; for a pop-up the low byte holds its flags and the high
+// byte the number of its items. (UINT)-1 when there is no such item.
 UINT GetMenuState(HMENU menu, UINT item, UINT flags);
-// With MF_BITMAP, newItem is the bitmap handle made into a pointer with
-// MAKEINTRESOURCE.
+// With MF_POPUP, newId is the pop-up's menu handle; with MF_BITMAP, newItem
+// is the bitmap handle made into a pointer with MAKEINTRESOURCE; with
+// MF_SEPARATOR, id and text are ignored. The menu does not own bitmaps.
 BOOL AppendMenu(HMENU menu, UINT flags, UINT newId, LPCSTR newItem);
+// Replaces the item with the one described as for AppendMenu; a pop-up
+// that the item no longer opens is destroyed.
 BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT newId, LPCSTR newItem);
+// Has the host show the window's menu bar anew.
 void DrawMenuBar(HWND hwnd);
 
 // Virtual keys.
@@ -75,7 +92,8 @@ inline constexpr WORD VK_RIGHT = 0x27;
 inline constexpr WORD VK_DOWN = 0x28;
 inline constexpr WORD VK_F1 = 0x70;
 
-// The high bit of the result is set while the key is held.
+// The high bit of the result is set while the key is held, as the host
+// reports it; the low (toggle) bit is never set.
 int16_t GetKeyState(int virtualKey);
 
 // Accelerator entries, as in a 16-bit accelerator resource.
@@ -92,9 +110,16 @@ struct ACCEL {
   WORD cmd;
 };
 
+// The table ends at its entry with FEND_ACCEL or after count entries; the
+// entries are copied. A later table with the same name replaces it.
 void RegisterAcceleratorTable(const char* name, const ACCEL* entries, int count);
+// The table registered under the name (ASCII case ignored); the same
+// handle every time, 0 for instance 0 or an unknown name.
 HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR name);
 // A WM_KEYDOWN or WM_SYSKEYDOWN matching an entry, with exactly the entry's
 // modifiers held, becomes WM_COMMAND (wParam = the command, lParam =
-// MAKELONG(0, 1)) sent to hwnd; the result is then non-zero.
+// MAKELONG(0, 1)) sent to hwnd; the result is then non-zero. The first
+// matching entry wins. Only FVIRTKEY entries match, on wParam. Shift, Ctrl
+// and Alt are read with GetKeyState; Alt also counts as held for a
+// WM_SYSKEYDOWN whose context bit (bit 29 of lParam) is set.
 int TranslateAccelerator(HWND hwnd, HACCEL table, MSG* msg);
