@@ -206,7 +206,7 @@ std::string JsonLine(const DiagnosedLine& line) {
 }
 
 std::string JsonFile(const LoadedFile& file) {
-  std::string json = "{\"path\": " + JsonString(file.path) + ", \"readable\": " + (file.diagnosis.readable ? "true" : "false");
+  std::string json = "{\"path\": " + JsonString(platform::ValidUtf8(file.path)) + ", \"readable\": " + (file.diagnosis.readable ? "true" : "false");
   json += ", \"bytes\": " + std::to_string(file.diagnosis.size);
   json += ", \"unread_from\": " + (file.diagnosis.unreadFrom >= 0 ? std::to_string(file.diagnosis.unreadFrom) : "null");
   json += ", \"not_taken\": [";
@@ -224,7 +224,7 @@ std::string JsonEntry(const Entry& entry) {
   json += ", \"birth\": \"" + FormatIsoDate(entry.person.birth) + "\", \"weekday\": \"" + WeekdayName(entry.person.birth);
   json += "\", \"day_number\": " + std::to_string(entry.person.birth) + ", \"sex\": \"" + SexLetter(entry.person.sex) + "\"";
   if (entry.file)
-    json += ", \"file\": " + JsonString(entry.file->path) + ", \"line\": " + std::to_string(entry.line->number) +
+    json += ", \"file\": " + JsonString(platform::ValidUtf8(entry.file->path)) + ", \"line\": " + std::to_string(entry.line->number) +
             ", \"notes\": " + JsonNotes(*entry.line);
   return json + "}";
 }

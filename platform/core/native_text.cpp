@@ -26,7 +26,7 @@ std::string Convert(const char* to, const char* from, std::string_view text, std
     out.append(chunk, outPointer);
     if (result == static_cast<size_t>(-1) && errno != E2BIG) {
       out += replacement;
-      // A UTF-8 character that CP932 lacks is skipped whole.
+      // A UTF-8 character that does not convert is skipped whole.
       size_t skip = 1;
       if (std::string_view(from) == "UTF-8")
         while (skip < inLeft && (static_cast<unsigned char>(in[skip]) & 0xC0) == 0x80) ++skip;
@@ -49,6 +49,8 @@ std::map<std::string, std::string>& AdoptedPaths() {
 std::string ShiftJisToUtf8(std::string_view shiftJis) { return Convert("UTF-8", "CP932", shiftJis, "\xEF\xBF\xBD"); }
 
 std::string Utf8ToShiftJis(std::string_view utf8) { return Convert("CP932", "UTF-8", utf8, "?"); }
+
+std::string ValidUtf8(std::string_view text) { return Convert("UTF-8", "UTF-8", text, "\xEF\xBF\xBD"); }
 
 std::string AdoptNativePath(const std::string& nativePath) {
   std::string shiftJis = Utf8ToShiftJis(nativePath);

@@ -141,6 +141,11 @@ TEST(NativeTextTest, Utf8ToShiftJisMarksWhatCodePage932Lacks) {
   EXPECT_EQ(platform::Utf8ToShiftJis("a\xFF" "b"), "a?b");
 }
 
+TEST(NativeTextTest, ValidUtf8ReplacesWhatIsNotUtf8) {
+  EXPECT_EQ(platform::ValidUtf8("家族.bir"), "家族.bir");
+  EXPECT_EQ(platform::ValidUtf8("a\xFF\x01b\xE5\xAE"), "a\uFFFD\x01b\uFFFD");
+}
+
 TEST(NativeTextTest, AdoptedPathOpensTheNativeFileEvenWhenItsFormLostCharacters) {
   TempDir dir;
   std::string native = dir.Write("家族\U0001F600.bir", "data");

@@ -118,6 +118,8 @@ TEST_F(EntriesCommandTest, PathsWithAnyBytesOpen) {
   CliResult result = RunCli("entries --raw '" + path + "'");
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out, std::string("x\0A \t726468\tN\t1\0", 16));
+  result = RunCli("entries --json '" + path + "'");
+  EXPECT_NE(result.out.find("家族\\u0001\uFFFD.bir\", \"line\": 2"), std::string::npos) << result.out;
 }
 
 TEST_F(EntriesCommandTest, BadArgumentsGiveStatusTwo) {

@@ -16,6 +16,9 @@ namespace platform {
 
 std::string ShiftJisToUtf8(std::string_view shiftJis);
 std::string Utf8ToShiftJis(std::string_view utf8);
+// A native text (a file name may hold any bytes) with every sequence that
+// is not UTF-8 replaced by U+FFFD.
+std::string ValidUtf8(std::string_view text);
 std::string AdoptNativePath(const std::string& nativePath);
 // The native path that a Shift-JIS path stands for: the adopted one, or
 // else the bytes unchanged.
