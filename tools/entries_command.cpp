@@ -108,10 +108,14 @@ std::string NameOf(const Entry& entry) {
 std::string Visible(const std::string& shiftJis) {
   std::string out;
   for (char c : platform::ShiftJisToUtf8(shiftJis)) {
-    if (c == '\n') out += "\\n";
-    else if (c == '\t') out += "\\t";
-    else if (static_cast<unsigned char>(c) < 0x20) out += "\\x" + std::string(1, "0123456789abcdef"[c >> 4]) + "0123456789abcdef"[c & 15];
-    else out += c;
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '\t')
+      out += "\\t";
+    else if (static_cast<unsigned char>(c) < 0x20)
+      out += "\\x" + std::string(1, "0123456789abcdef"[c >> 4]) + "0123456789abcdef"[c & 15];
+    else
+      out += c;
   }
   return out;
 }
@@ -142,14 +146,17 @@ std::vector<VerdictText> NotesOf(const DiagnosedLine& line) {
   std::vector<VerdictText> notes;
   if (line.notes.cut) notes.push_back({"cut_at_127_bytes", "127 バイトで切られた"});
   if (line.notes.holdsLf) notes.push_back({"holds_lf", "LF を含む（行末は CR LF に）"});
-  if (line.notes.lostFirstByte) notes.push_back({"first_byte_skipped", "前の行末が CR LF でなく、先頭の 1 バイトが読み飛ばされた"});
+  if (line.notes.lostFirstByte)
+    notes.push_back({"first_byte_skipped", "前の行末が CR LF でなく、先頭の 1 バイトが読み飛ばされた"});
   return notes;
 }
 
 // "年 1582 が…" carries the number the reason is about.
 std::string ReasonOf(const DiagnosedLine& line) {
   std::string reason = TextOf(line.verdict).japanese;
-  auto number = [&](const char* what, unsigned value) { return std::string(what) + " " + std::to_string(value) + ": "; };
+  auto number = [&](const char* what, unsigned value) {
+    return std::string(what) + " " + std::to_string(value) + ": ";
+  };
   if (line.verdict == LineVerdict::kYearOutOfRange) reason = number("年", line.year) + reason;
   if (line.verdict == LineVerdict::kMonthOutOfRange) reason = number("月", line.month) + reason;
   if (line.verdict == LineVerdict::kDayOutOfRange) reason = number("日", line.day) + reason;
@@ -175,7 +182,8 @@ void PrintPlain(const Report& report) {
     if (entry.line)
       for (const VerdictText& note : NotesOf(*entry.line)) origin += "、" + std::string(note.japanese);
     std::printf("  %5d  %s %-9s  %s  %s  (%s)\n", entry.person.sequence, FormatIsoDate(entry.person.birth).c_str(),
-                WeekdayName(entry.person.birth), SexJapanese(entry.person.sex), Visible(NameOf(entry)).c_str(), origin.c_str());
+                WeekdayName(entry.person.birth), SexJapanese(entry.person.sex), Visible(NameOf(entry)).c_str(),
+                origin.c_str());
   }
   std::printf("読み込まれなかった行\n");
   for (const LoadedFile& file : report.files) {
@@ -184,7 +192,8 @@ void PrintPlain(const Report& report) {
       if (line.verdict != LineVerdict::kTaken)
         std::printf("  %s:%d: %s: %s\n", file.path.c_str(), line.number, ReasonOf(line).c_str(),
                     Visible(line.text).c_str());
-    if (file.diagnosis.unreadFrom >= 0) std::printf("  %s: %s\n", file.path.c_str(), UnreadText(file.diagnosis).c_str());
+    if (file.diagnosis.unreadFrom >= 0)
+      std::printf("  %s: %s\n", file.path.c_str(), UnreadText(file.diagnosis).c_str());
   }
 }
 
@@ -206,7 +215,8 @@ std::string JsonLine(const DiagnosedLine& line) {
 }
 
 std::string JsonFile(const LoadedFile& file) {
-  std::string json = "{\"path\": " + JsonString(platform::ValidUtf8(file.path)) + ", \"readable\": " + (file.diagnosis.readable ? "true" : "false");
+  std::string json = "{\"path\": " + JsonString(platform::ValidUtf8(file.path)) +
+                     ", \"readable\": " + (file.diagnosis.readable ? "true" : "false");
   json += ", \"bytes\": " + std::to_string(file.diagnosis.size);
   json += ", \"unread_from\": " + (file.diagnosis.unreadFrom >= 0 ? std::to_string(file.diagnosis.unreadFrom) : "null");
   json += ", \"not_taken\": [";
@@ -220,12 +230,15 @@ std::string JsonFile(const LoadedFile& file) {
 }
 
 std::string JsonEntry(const Entry& entry) {
-  std::string json = "{\"sequence\": " + std::to_string(entry.person.sequence) + ", \"name\": " + JsonString(platform::ShiftJisToUtf8(NameOf(entry)));
-  json += ", \"birth\": \"" + FormatIsoDate(entry.person.birth) + "\", \"weekday\": \"" + WeekdayName(entry.person.birth);
-  json += "\", \"day_number\": " + std::to_string(entry.person.birth) + ", \"sex\": \"" + SexLetter(entry.person.sex) + "\"";
+  std::string json = "{\"sequence\": " + std::to_string(entry.person.sequence) +
+                     ", \"name\": " + JsonString(platform::ShiftJisToUtf8(NameOf(entry)));
+  json +=
+      ", \"birth\": \"" + FormatIsoDate(entry.person.birth) + "\", \"weekday\": \"" + WeekdayName(entry.person.birth);
+  json += "\", \"day_number\": " + std::to_string(entry.person.birth) + ", \"sex\": \"" + SexLetter(entry.person.sex) +
+          "\"";
   if (entry.file)
-    json += ", \"file\": " + JsonString(platform::ValidUtf8(entry.file->path)) + ", \"line\": " + std::to_string(entry.line->number) +
-            ", \"notes\": " + JsonNotes(*entry.line);
+    json += ", \"file\": " + JsonString(platform::ValidUtf8(entry.file->path)) +
+            ", \"line\": " + std::to_string(entry.line->number) + ", \"notes\": " + JsonNotes(*entry.line);
   return json + "}";
 }
 

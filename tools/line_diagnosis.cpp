@@ -45,8 +45,15 @@ FileDiagnosis DiagnoseBirthdayFile(const std::string& shiftJisPath, uint32_t fir
   const char* data = buffer.bytes();
   uint32_t sequence = firstSequence;
   auto add = [&](LineVerdict verdict, const char* text, int start, int length, const BirthdayLineReading& reading) {
-    DiagnosedLine line{static_cast<int>(diagnosis.lines.size()) + 1, verdict, {}, text, length,
-                       reading.year, reading.month, reading.day, 0};
+    DiagnosedLine line{static_cast<int>(diagnosis.lines.size()) + 1,
+                       verdict,
+                       {},
+                       text,
+                       length,
+                       reading.year,
+                       reading.month,
+                       reading.day,
+                       0};
     line.notes.cut = length > kLineBytes;
     line.notes.holdsLf = std::memchr(data + start, '\n', static_cast<size_t>(std::min(length, kDataLimit - start)));
     line.notes.lostFirstByte = start > 0 && data[start - 1] != '\n';
@@ -61,11 +68,13 @@ FileDiagnosis DiagnoseBirthdayFile(const std::string& shiftJisPath, uint32_t fir
     add(Verdict(line.text, reading), line.text, line.start, line.length, reading);
   });
   if (end.openLineStart >= 0) {
-    std::string text(data + end.openLineStart, static_cast<size_t>(std::min(kDataLimit - end.openLineStart, kLineBytes)));
+    std::string text(data + end.openLineStart,
+                     static_cast<size_t>(std::min(kDataLimit - end.openLineStart, kLineBytes)));
     add(LineVerdict::kAfterLimit, text.c_str(), end.openLineStart, kDataLimit - end.openLineStart, {});
   }
   diagnosis.endedByNul = end.position < bytesRead;
-  if (diagnosis.endedByNul || diagnosis.size > kDataLimit) diagnosis.unreadFrom = diagnosis.endedByNul ? end.position : kDataLimit;
+  if (diagnosis.endedByNul || diagnosis.size > kDataLimit)
+    diagnosis.unreadFrom = diagnosis.endedByNul ? end.position : kDataLimit;
   return diagnosis;
 }
 
