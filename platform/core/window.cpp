@@ -131,6 +131,11 @@ ATOM RegisterClass(const WNDCLASS* windowClass) {
   return static_cast<ATOM>(byName.size());
 }
 
+HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
+  constexpr HCURSOR kArrow = 1;
+  return instance == 0 && name == IDC_ARROW ? kArrow : 0;
+}
+
 BOOL UnregisterClass(LPCSTR className, HINSTANCE) {
   auto& byName = Classes().byName;
   auto found = byName.find(className ? className : "");

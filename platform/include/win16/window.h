@@ -87,6 +87,11 @@ struct WNDCLASS {
 };
 
 ATOM RegisterClass(const WNDCLASS* windowClass);
+
+// The host shows its own arrow over every window, so the only cursor there
+// is to load is the system arrow.
+inline const LPCSTR IDC_ARROW = MAKEINTRESOURCE(32512);
+HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
 BOOL UnregisterClass(LPCSTR className, HINSTANCE instance);
 
 // hMenu is the child id for WS_CHILD windows. Runs WM_CREATE before it
