@@ -3,6 +3,7 @@
 #include "core/standard_classes.h"
 
 #include "core/button_model.h"
+#include "core/dialog_model.h"
 #include "core/listbox_model.h"
 #include "core/window_table.h"
 
@@ -11,6 +12,8 @@ namespace platform {
 void RegisterStandardClasses() {
   RegisterStandardClass("LISTBOX", ListBoxProc);
   RegisterStandardClass("BUTTON", ButtonProc);
+  RegisterStandardClass(kStaticClassName, StaticProc);
+  RegisterStandardClass(kDialogClassName, DialogClassProc);
 }
 
 }  // namespace platform

@@ -15,3 +15,4 @@
 #include "win16/system.h"
 #include "win16/text.h"
 #include "win16/shell.h"
+#include "win16/dialogs.h"
