@@ -1,0 +1,101 @@
+#include "panels/chart_layers.h"
+
+#include "app/app_state.h"
+#include "panels/blit_bitmap.h"
+#include "panels/rhythm_pens.h"
+
+namespace kavo {
+namespace {
+
+constexpr Rhythm kRhythms[kRhythmCount] = {kPhysical, kEmotional, kIntellectual};
+constexpr int kWindowPoints = 36;  // 35 cells need 36 points
+
+COLORREF FrameColour(uint16_t sex) { return sex == 1 ? RGB(0, 255, 255) : RGB(255, 0, 255); }
+
+void MarkCell(HDC dc, uint32_t cell) {
+  BlitBitmap(dc, App().SharedBitmaps.triple, static_cast<int16_t>(kCellWidth * cell), 0, SRCCOPY);
+}
+
+// The points first..first+count-1 of a rhythm's curve, in the window origin
+// the caller has set.
+void DrawCurve(HDC dc, Rhythm rhythm, int first, int count) {
+  POINT points[kWindowPoints];
+  for (int i = 0; i < count; ++i) {
+    const CurvePoint& point = CurvePoints[rhythm][first + i];
+    points[i] = POINT{point.x, point.y};
+  }
+  Polyline(dc, points, count);
+}
+
+// The next triple critical day, or both days of the next pair, from cell 0
+// on. Cell 34 always stays unmarked: a single day on it, a pair starting on
+// it and the second day of a pair starting on cell 33 get no marker.
+void MarkTripleCritical(HDC dc, uint32_t elapsed) {
+  const uint16_t next = FindNextTripleCritical(elapsed);
+  if (next < kLastCell) {
+    MarkCell(dc, next);
+  } else if (next >= kPairFlag && next < kPairFlag + kLastCell) {
+    const uint32_t first = next - kPairFlag;
+    MarkCell(dc, first);
+    if (first < kLastCell - 1) MarkCell(dc, first + 1);
+  }
+}
+
+// The curves start on the birth cell, where every rhythm is at phase 0;
+// all coloured curves first, then all shadows.
+void DrawBornInside(HDC dc, int cell, const ChartPens& pens) {
+  MarkCell(dc, static_cast<uint32_t>(cell));
+  const int count = kWindowPoints - cell;
+  SetWindowOrg(dc, -kCellWidth * cell, -kZeroRow);
+  for (Rhythm rhythm : kRhythms) {
+    SelectObject(dc, pens.rhythm[rhythm]);
+    DrawCurve(dc, rhythm, 0, count);
+  }
+  SetWindowOrg(dc, -kCellWidth * cell, -(kZeroRow + 1));
+  for (Rhythm rhythm : kRhythms) {
+    SelectObject(dc, pens.shadow[rhythm]);
+    DrawCurve(dc, rhythm, 0, count);
+  }
+}
+
+// Each rhythm's curve is its table from its phase on, moved left by that
+// many cells; its shadow follows it before the next rhythm is drawn.
+void DrawBornBefore(HDC dc, uint32_t elapsed, const ChartPens& pens) {
+  MarkTripleCritical(dc, elapsed);
+  for (Rhythm rhythm : kRhythms) {
+    const int phase = Phase(elapsed, rhythm);
+    SelectObject(dc, pens.rhythm[rhythm]);
+    SetWindowOrg(dc, kCellWidth * phase, -kZeroRow);
+    DrawCurve(dc, rhythm, phase, kWindowPoints);
+    SelectObject(dc, pens.shadow[rhythm]);
+    SetWindowOrg(dc, kCellWidth * phase, -(kZeroRow + 1));
+    DrawCurve(dc, rhythm, phase, kWindowPoints);
+  }
+}
+
+}  // namespace
+
+ChartPens CreateChartPens(uint16_t sex) {
+  ChartPens pens{};
+  pens.frame = sex == 1 || sex == 2 ? CreatePen(PS_SOLID, 0, FrameColour(sex)) : CreatePen(PS_NULL, 0, RGB(0, 0, 0));
+  for (Rhythm rhythm : kRhythms) {
+    pens.rhythm[rhythm] = CreatePen(kRhythmPenStyles[rhythm], 0, kRhythmPenColours[rhythm]);
+    pens.shadow[rhythm] = CreatePen(kRhythmPenStyles[rhythm], 0, kShadowPenColour);
+  }
+  return pens;
+}
+
+void DeleteChartPens(const ChartPens& pens) {
+  DeleteObject(pens.frame);
+  for (Rhythm rhythm : kRhythms) {
+    DeleteObject(pens.rhythm[rhythm]);
+    DeleteObject(pens.shadow[rhythm]);
+  }
+}
+
+void DrawPersonLayers(HDC dc, const BirthPlacement& placement, const ChartPens& pens) {
+  if (placement.kind == BirthPlacement::kBornInside) DrawBornInside(dc, placement.birthCell, pens);
+  if (placement.kind == BirthPlacement::kBornBefore) DrawBornBefore(dc, placement.elapsed, pens);
+}
+
+}  // namespace kavo

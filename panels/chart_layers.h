@@ -1,0 +1,40 @@
+// The person's layers of a chart, drawn over its background, today's cell
+// and frame: the triple critical markers and the three curves with their
+// shadows. Also the chart's seven pens and its geometry.
+#pragma once
+
+#include <cstdint>
+
+#include "calc/rhythm.h"
+#include "win16.h"
+
+namespace kavo {
+
+inline constexpr int kCellWidth = 14;
+inline constexpr uint32_t kLastCell = 34;
+inline constexpr int kChartWidth = 490;
+inline constexpr int kChartHeight = 96;
+inline constexpr int kZeroRow = 47;  // the coloured curves' zero; shadows one lower
+
+struct BirthPlacement {
+  enum Kind { kNoCurves, kBornBefore, kBornInside };
+  Kind kind = kNoCurves;
+  uint32_t elapsed = 0;  // born before: elapsed days of cell 0, at least 1
+  int birthCell = 0;     // born inside: 0 to 34
+};
+
+struct ChartPens {
+  HPEN frame;
+  HPEN rhythm[kRhythmCount];
+  HPEN shadow[kRhythmCount];
+};
+
+// The frame pen follows the sex: cyan for 1, magenta for 2, PS_NULL else.
+ChartPens CreateChartPens(uint16_t sex);
+// The pens must no longer be selected.
+void DeleteChartPens(const ChartPens& pens);
+
+// Nothing for kNoCurves; changes the window origin and the selected pen.
+void DrawPersonLayers(HDC dc, const BirthPlacement& placement, const ChartPens& pens);
+
+}  // namespace kavo

@@ -1,0 +1,70 @@
+#include "panels/chart_panel.h"
+
+#include "app/app_state.h"
+#include "calc/calendar.h"
+#include "calc/rhythm.h"
+#include "panels/chart_layers.h"
+#include "panels/panel_messages.h"
+#include "panels/window_records.h"
+
+namespace kavo {
+namespace {
+
+WindowRecords<ChartPerson>& People() {
+  static WindowRecords<ChartPerson> people;
+  return people;
+}
+
+// Where the birth lies against the month window whose cell 0 is `start`.
+// The day numbers compare as unsigned 32-bit values. A month without day
+// numbers (1582, start -2) counts everybody as born after it, so that the
+// chart shows no curves that would mean nothing.
+BirthPlacement PlaceBirth(int32_t start, int32_t birth) {
+  if (birth == 0 || start <= 0) return BirthPlacement{};
+  const auto first = static_cast<uint32_t>(start), born = static_cast<uint32_t>(birth);
+  if (first > born) return BirthPlacement{BirthPlacement::kBornBefore, first - born, 0};
+  const uint32_t cell = born - first;
+  if (cell > kLastCell) return BirthPlacement{};
+  return BirthPlacement{BirthPlacement::kBornInside, 0, static_cast<int>(cell)};
+}
+
+void PaintChart(HWND hwnd) {
+  const AppState& app = App();
+  const ChartPerson person = People().Of(hwnd);
+  const BirthPlacement placement = PlaceBirth(MonthWindowStart(app.ShownYear, app.ShownMonth), person.birth);
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(hwnd, &paint);
+  SetBkMode(dc, TRANSPARENT);
+  SetMapMode(dc, MM_TEXT);
+  BlitBitmap(dc, app.SharedBitmaps.chart, 0, 0, SRCCOPY);
+  if (app.ShownYear == app.TodayYear && app.ShownMonth == app.TodayMonth)
+    BlitBitmap(dc, app.SharedBitmaps.today, static_cast<int16_t>((app.TodayDay + 1) * kCellWidth), 0, SRCCOPY);
+  ChartPens pens = CreateChartPens(person.sex);
+  HGDIOBJ keptPen = SelectObject(dc, pens.frame);
+  SelectObject(dc, GetStockObject(NULL_BRUSH));
+  Rectangle(dc, 0, 0, kChartWidth, kChartHeight);
+  DrawPersonLayers(dc, placement, pens);
+  SelectObject(dc, keptPen);
+  DeleteChartPens(pens);
+  EndPaint(hwnd, &paint);
+}
+
+LRESULT SetPerson(HWND hwnd, WPARAM sex, LPARAM birth) {
+  People().Of(hwnd) = ChartPerson{birth, sex};
+  return 0;
+}
+
+}  // namespace
+
+LRESULT CHARTWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE: People().Create(hwnd); break;
+    case WM_DESTROY: People().Destroy(hwnd); break;
+    case PM_SETPERSON: return SetPerson(hwnd, wParam, lParam);
+    case WM_PAINT: PaintChart(hwnd); return 0;
+    default: break;
+  }
+  return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+}  // namespace kavo

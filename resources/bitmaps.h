@@ -1,0 +1,10 @@
+// The program's bitmaps: the panels' images as XPM text in bitmaps/, handed
+// to the platform layer so that LoadBitmap finds them by resource name.
+#pragma once
+
+namespace kavo {
+
+// Registers every IDB_BITMAP_ image of the panels.
+void RegisterBitmaps();
+
+}  // namespace kavo
