@@ -155,11 +155,10 @@ using namespace platform;
 int DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialogProc) {
   const DialogTemplate* dialogTemplate = FindDialogTemplate(templateName);
   if (!dialogTemplate || (owner && !IsWindow(owner))) return -1;
-  HWND previousFocus = GetFocus();
+  ModalOwner modalOwner(owner);
   HWND dialog = CreateDialogWindow(instance, *dialogTemplate, owner, dialogProc);
   if (!dialog) return -1;
   Initialise(dialog);
-  bool ownerWasEnabled = owner && !EnableWindow(owner, FALSE);
   if (dialogTemplate->style & WS_VISIBLE) ShowWindow(dialog, SW_SHOW);
   ModalLoop loop;
   loop.done = [dialog] { return HasEnded(dialog); };
@@ -168,9 +167,8 @@ int DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialo
   ModalOutcome outcome = RunModalLoop(loop);
   DialogState* state = StateOf(dialog);
   int result = outcome == ModalOutcome::kDone && state ? state->result : -1;
-  if (ownerWasEnabled) EnableWindow(owner, TRUE);
+  modalOwner.Release();
   if (state) DestroyWindow(dialog);
-  if (IsWindow(previousFocus)) SetFocus(previousFocus);
   return result;
 }
 

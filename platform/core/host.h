@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/surface.h"
+#include "win16/commdlg.h"
 #include "win16/message_box.h"
 #include "win16/types.h"
 
@@ -60,6 +61,17 @@ class Host {
   virtual int OpenMessageBox(const MessageBoxRequest&, std::function<void(int)> /*answered*/) { return 0; }
   // Takes a box away that is still open; answered is not called then.
   virtual void CloseMessageBox(int /*box*/) {}
+
+  // Shows the open-file dialog without waiting and gives a number for it;
+  // the host calls answered, at most once, with the user's choice or with
+  // nothing when the user cancelled. The null host shows nothing, so its
+  // dialogs are answered by the responder.
+  virtual int OpenFileDialog(const OpenFileRequest&,
+                             std::function<void(std::optional<OpenFileAnswer>)> /*answered*/) {
+    return 0;
+  }
+  // Takes a dialog away that is still open; answered is not called then.
+  virtual void CloseFileDialog(int /*dialog*/) {}
 
   // The system font: the width and height of one line of Shift-JIS text,
   // and drawing it. The null host measures by bytes and draws nothing.

@@ -27,4 +27,14 @@ ModalOutcome RunModalLoop(const ModalLoop& loop) {
   return ModalOutcome::kDone;
 }
 
+ModalOwner::ModalOwner(HWND owner)
+    : owner_(owner), focus_(GetFocus()), disabled_(owner != 0 && !EnableWindow(owner, FALSE)) {}
+
+void ModalOwner::Release() {
+  if (released_) return;
+  released_ = true;
+  if (disabled_) EnableWindow(owner_, TRUE);
+  if (IsWindow(focus_)) SetFocus(focus_);
+}
+
 }  // namespace platform

@@ -27,4 +27,23 @@ enum class ModalOutcome { kDone, kQuit, kNoInput };
 // loop gives up with kNoInput.
 ModalOutcome RunModalLoop(const ModalLoop& loop);
 
+// The owner of a modal window: disabled while it lasts, then enabled
+// again (if it was enabled before) with the keyboard focus back where it
+// was. Release does that early, before the modal window goes away, so that
+// the owner is ready to be activated again.
+class ModalOwner {
+ public:
+  explicit ModalOwner(HWND owner);
+  ~ModalOwner() { Release(); }
+  ModalOwner(const ModalOwner&) = delete;
+  ModalOwner& operator=(const ModalOwner&) = delete;
+  void Release();
+
+ private:
+  HWND owner_;
+  HWND focus_;
+  bool disabled_;
+  bool released_ = false;
+};
+
 }  // namespace platform

@@ -16,3 +16,4 @@
 #include "win16/text.h"
 #include "win16/shell.h"
 #include "win16/dialogs.h"
+#include "win16/commdlg.h"
