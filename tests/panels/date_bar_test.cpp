@@ -120,8 +120,10 @@ TEST_P(DateBarFrames, OutlineTheSundaysAndLeaveTheOtherTilesRaised) {
   std::set<int> cells;
   for (int x : c.frameX) cells.insert(x / 14);
   EXPECT_EQ(FramedCells(Painted()), cells);
-  for (int cell = 0; cell < 35; ++cell)
-    if (!cells.count(cell)) EXPECT_TRUE(Bevelled(Painted(), cell)) << "cell " << cell;
+  for (int cell = 0; cell < 35; ++cell) {
+    if (cells.count(cell)) continue;
+    EXPECT_TRUE(Bevelled(Painted(), cell)) << "cell " << cell;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
