@@ -33,8 +33,15 @@ int HexValue(char c) {
   return -1;
 }
 
-// "<char> c #RRGGBB", exactly.
-bool ReadColour(const char* text, unsigned char* key, uint32_t* pixel) {
+constexpr uint32_t kTransparent = 0xFF000000;
+
+// "<char> c #RRGGBB", exactly; "<char> c None" too where it is allowed.
+bool ReadColour(const char* text, bool allowNone, unsigned char* key, uint32_t* pixel) {
+  if (allowNone && text[0] != '\0' && std::strcmp(text + 1, " c None") == 0) {
+    *key = static_cast<unsigned char>(text[0]);
+    *pixel = kTransparent;
+    return true;
+  }
   if (std::strlen(text) != 11 || std::strncmp(text + 1, " c #", 4) != 0) return false;
   uint32_t value = 0;
   for (int i = 5; i < 11; ++i) {
@@ -49,7 +56,7 @@ bool ReadColour(const char* text, unsigned char* key, uint32_t* pixel) {
 
 }  // namespace
 
-std::optional<Surface> ParseXpm(const char* const* lines, int lineCount) {
+std::optional<Surface> ParseXpm(const char* const* lines, int lineCount, std::vector<bool>* opaque) {
   int width = 0, height = 0, colours = 0;
   if (!lines || lineCount < 1 || !lines[0] || !ReadHeader(lines[0], &width, &height, &colours)) return std::nullopt;
   if (lineCount != 1 + colours + height) return std::nullopt;
@@ -58,20 +65,24 @@ std::optional<Surface> ParseXpm(const char* const* lines, int lineCount) {
   for (int i = 0; i < colours; ++i) {
     unsigned char key = 0;
     uint32_t pixel = 0;
-    if (!lines[1 + i] || !ReadColour(lines[1 + i], &key, &pixel) || known[key]) return std::nullopt;
+    if (!lines[1 + i] || !ReadColour(lines[1 + i], opaque != nullptr, &key, &pixel) || known[key]) return std::nullopt;
     known[key] = true;
     palette[key] = pixel;
   }
   Surface image(width, height);
+  std::vector<bool> shown(static_cast<size_t>(width) * height, true);
   for (int y = 0; y < height; ++y) {
     const char* row = lines[1 + colours + y];
     if (!row || std::strlen(row) != static_cast<size_t>(width)) return std::nullopt;
     for (int x = 0; x < width; ++x) {
       const auto key = static_cast<unsigned char>(row[x]);
       if (!known[key]) return std::nullopt;
-      image.At(x, y) = palette[key];
+      const bool transparent = palette[key] == kTransparent;
+      image.At(x, y) = transparent ? 0 : palette[key];
+      shown[static_cast<size_t>(y) * width + x] = !transparent;
     }
   }
+  if (opaque) *opaque = std::move(shown);
   return image;
 }
 

@@ -19,3 +19,23 @@ struct BitmapResource {
 // name replaces an earlier one. The table is constant data and must stay
 // valid for the life of the program.
 void RegisterBitmapResources(const BitmapResource* table, int count);
+
+// The program's icons, XPM images like the bitmaps but with the colour
+// "c None" allowed for their transparent pixels. An icon is named like a
+// resource: by a name ("IDI_ICON_P") or by a number written "#104".
+struct IconResource {
+  const char* name;
+  const char* const* xpm;
+  int xpmLineCount;
+};
+
+// Adds the entries to those LoadIcon finds; a later entry with the same
+// name replaces an earlier one. The table must stay valid for the life of
+// the program.
+void RegisterIconResources(const IconResource* table, int count);
+
+// The icon of that name, ASCII case ignored, or of that number given as
+// MAKEINTRESOURCE(n) or "#n". Icons are shared: every load of one
+// resource gives the same handle, which lives as long as the program.
+// 0 for instance 0, an unknown name or an image that does not decode.
+HICON LoadIcon(HINSTANCE instance, LPCSTR name);
