@@ -17,3 +17,4 @@
 #include "win16/shell.h"
 #include "win16/dialogs.h"
 #include "win16/commdlg.h"
+#include "win16/exec.h"
