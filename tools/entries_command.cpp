@@ -6,11 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/app_state.h"
-#include "data/birthday_file.h"
-#include "data/person_lists.h"
 #include "tools/cli_support.h"
 #include "tools/line_diagnosis.h"
+#include "tools/master_list.h"
 #include "win16.h"
 
 namespace kavo::cli {
@@ -65,43 +63,29 @@ struct Report {
   std::vector<Entry> entries;
 };
 
-// The first file as the open command reads it, the others as the add
-// command does: one master list, one sequence counter, the title of the
-// last read.
+// Every file is diagnosed right after the reader has read it, so that its
+// taken lines can be matched to the entries by sequence number.
 Report LoadFiles(const std::vector<std::string>& paths) {
   Report report;
-  HWND master = CreateWindow("LISTBOX", "NAMELIST_0", 0, 0, 0, 1, 1, 0, 200, 0, nullptr);
   report.files.reserve(paths.size());
-  for (const std::string& path : paths) {
-    std::string shiftJis = platform::AdoptNativePath(path);
-    uint32_t first = NextSequenceNumber();
-    LoadBirthdayFile(master, shiftJis.c_str());
-    report.files.push_back({path, DiagnoseBirthdayFile(shiftJis, first)});
-  }
-  report.title = App().DataTitle;
+  MasterData data = ReadIntoMasterList(paths, [&](const std::string& shiftJis, uint32_t first) {
+    report.files.push_back({paths[report.files.size()], DiagnoseBirthdayFile(shiftJis, first)});
+  });
+  report.title = data.title;
   std::unordered_map<uint32_t, std::pair<const LoadedFile*, const DiagnosedLine*>> origins;
   for (const LoadedFile& file : report.files)
     for (const DiagnosedLine& line : file.diagnosis.lines)
       if (line.verdict == LineVerdict::kTaken) origins[line.sequence] = {&file, &line};
-  char text[kEntryTextBuffer];
-  for (WPARAM i = 0; SendMessage(master, LB_GETTEXT, i, FarPointer(text)) != LB_ERR; ++i) {
-    SendMessage(master, LB_SETCURSEL, i, 0);
-    Entry entry{text, ReadSelection(master)};
+  for (const MasterEntry& read : data.entries) {
+    Entry entry{read.text, read.person};
     if (auto found = origins.find(static_cast<uint32_t>(entry.person.sequence)); found != origins.end())
       std::tie(entry.file, entry.line) = found->second;
     report.entries.push_back(entry);
   }
-  DestroyWindow(master);
   return report;
 }
 
-// The name (Shift-JIS) as the lists show it: up to the TAB, without the space that
-// follows every name word.
-std::string NameOf(const Entry& entry) {
-  std::string name = entry.text.substr(0, entry.text.find('\t'));
-  if (!name.empty() && name.back() == ' ') name.pop_back();
-  return name;
-}
+std::string NameOf(const Entry& entry) { return EntryName(entry.text); }
 
 // A line's bytes in UTF-8 with its control bytes made visible, so that one
 // line of output stays one line.
