@@ -15,8 +15,6 @@ namespace platform {
 // The class of dialog windows, as the system names it.
 inline constexpr const char kDialogClassName[] = "#32770";
 inline constexpr const char kStaticClassName[] = "STATIC";
-// An SS_ICON static takes the size of its icon, whatever the template says.
-inline constexpr int kIconSide = 32;
 
 struct DialogState : ControlState {
   const DialogTemplate* dialogTemplate = nullptr;
@@ -32,6 +30,16 @@ const DialogState* FindDialog(HWND hwnd);
 // The template registered under a number (MAKEINTRESOURCE or "#n");
 // nullptr when there is none.
 const DialogTemplate* FindDialogTemplate(LPCSTR name);
+
+// An SS_ICON static loads the icon its text names when it is made and
+// takes the icon's size, whatever the template says.
+struct StaticState : ControlState {
+  HICON icon = 0;
+};
+
+// The icon of an SS_ICON static; 0 for any other window and for an icon
+// that did not load.
+HICON StaticIcon(HWND hwnd);
 
 // The window procedures of the dialog class and of "STATIC".
 LRESULT DialogClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -5,6 +5,8 @@
 
 #include "core/dialog_model.h"
 #include "core/host.h"
+#include "core/icons.h"
+#include "win16/resources.h"
 
 namespace platform {
 namespace {
@@ -119,12 +121,21 @@ std::vector<TextRun> LayoutStaticText(std::string_view text, int width, bool cen
 }
 
 LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_CREATE) {
-    Window* window = FindWindowRecord(hwnd);
-    if ((window->style & 0x0F) == SS_ICON) MoveWindow(hwnd, window->x, window->y, kIconSide, kIconSide, FALSE);
-    return 0;
-  }
-  return DefWindowProc(hwnd, message, wParam, lParam);
+  Window* window = FindWindowRecord(hwnd);
+  if (message != WM_CREATE || !window || (window->style & 0x0F) != SS_ICON)
+    return DefWindowProc(hwnd, message, wParam, lParam);
+  auto state = std::make_unique<StaticState>();
+  state->icon = LoadIcon(window->instance, window->text.c_str());
+  if (const Icon* icon = FindIcon(state->icon))
+    MoveWindow(hwnd, window->x, window->y, icon->image.width, icon->image.height, FALSE);
+  window->control = std::move(state);
+  return 0;
+}
+
+HICON StaticIcon(HWND hwnd) {
+  Window* window = FindWindowRecord(hwnd);
+  const auto* state = window ? dynamic_cast<const StaticState*>(window->control.get()) : nullptr;
+  return state ? state->icon : 0;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,17 +14,22 @@ namespace {
 constexpr WORD kTemplateId = 700;
 constexpr DWORD kStatic = WS_CHILD | WS_VISIBLE;
 
-// An icon, a text and a frame before the OK button, which is therefore
-// not the first control but the first tab stop.
+// A 5 x 4 icon.
+const char* const kIconXpm[] = {"5 4 2 1", ". c None", "x c #000080", "xxxxx", "x...x", "x...x", "xxxxx"};
+const IconResource kIcons[] = {{"TEST_DIALOG_ICON", kIconXpm, static_cast<int>(std::size(kIconXpm))}};
+
+// Icons, a text and a frame before the OK button, which is therefore not
+// the first control but the first tab stop.
 const DialogItemTemplate kItems[] = {
-    {"STATIC", -1, kStatic | SS_ICON, 13, 20, 18, 20, "#104"},
+    {"STATIC", -1, kStatic | SS_ICON, 13, 20, 18, 20, "TEST_DIALOG_ICON"},
+    {"STATIC", -1, kStatic | SS_ICON, 205, 40, 18, 20, "NO_SUCH_ICON"},
     {"STATIC", -1, kStatic | SS_LEFT | WS_GROUP, 45, 27, 195, 8, "text"},
     {"STATIC", -1, kStatic | SS_BLACKFRAME, 67, 112, 155, 18, ""},
     {"BUTTON", IDOK, kStatic | WS_TABSTOP | BS_DEFPUSHBUTTON, 105, 86, 40, 14, "OK"},
 };
 const DialogTemplate kTemplate = {
     WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-    30, 30, 251, 106, "caption", 8, "System", kItems, 4};
+    30, 30, 251, 106, "caption", 8, "System", kItems, 5};
 
 struct Seen {
   UINT message;
@@ -76,6 +82,7 @@ class DialogTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     RegisterDialogTemplate(kTemplateId, &kTemplate);
+    RegisterIconResources(kIcons, 1);
     WNDCLASS owner{};
     owner.lpfnWndProc = OwnerProc;
     owner.lpszClassName = "DialogOwnerClass";
@@ -248,16 +255,16 @@ TEST_F(DialogTest, ControlsLandAtTheirDialogUnitsInSystemFontPixels) {
   const struct {
     const char* name;
     platform::Host* host;
-    std::vector<Box> controls;  // icon, text, frame, button
+    std::vector<Box> controls;  // icon, icon that does not load, text, frame, button
     Box client;
   } rows[] = {
       {"null host: 8 x 16 font, 2 pixels a unit both ways",
        nullptr,
-       {{26, 40, 32, 32}, {90, 54, 390, 16}, {134, 224, 310, 36}, {210, 172, 80, 28}},
+       {{26, 40, 5, 4}, {410, 80, 36, 40}, {90, 54, 390, 16}, {134, 224, 310, 36}, {210, 172, 80, 28}},
        {0, 0, 502, 212}},
       {"a 10 x 20 font: 2.5 pixels a unit both ways, rounded",
        new WideFontHost,
-       {{33, 50, 32, 32}, {113, 68, 488, 20}, {168, 280, 388, 45}, {263, 215, 100, 35}},
+       {{33, 50, 5, 4}, {513, 100, 45, 50}, {113, 68, 488, 20}, {168, 280, 388, 45}, {263, 215, 100, 35}},
        {0, 0, 628, 265}},
   };
   for (const auto& row : rows) {
@@ -277,6 +284,20 @@ TEST_F(DialogTest, ControlsLandAtTheirDialogUnitsInSystemFontPixels) {
     platform::SetHost(nullptr);
     delete row.host;
   }
+}
+
+TEST_F(DialogTest, AnIconStaticShowsTheIconItsTextNames) {
+  HICON loaded = 0, missing = 0;
+  platform::SetDialogResponder([&](HWND dialog) {
+    std::vector<HWND> controls = platform::ChildrenOf(dialog);
+    loaded = platform::StaticIcon(controls[0]);
+    missing = platform::StaticIcon(controls[1]);
+    EndDialog(dialog, 1);
+  });
+  Run();
+  EXPECT_EQ(loaded, LoadIcon(1, "TEST_DIALOG_ICON"));
+  EXPECT_NE(loaded, 0);
+  EXPECT_EQ(missing, 0);
 }
 
 TEST_F(DialogTest, DialogBaseUnitsComeFromTheSystemFont) {
