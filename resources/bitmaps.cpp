@@ -24,6 +24,7 @@ namespace {
 #include "resources/bitmaps/last29.xpm"
 #include "resources/bitmaps/last30.xpm"
 #include "resources/bitmaps/last31.xpm"
+#include "resources/bitmaps/logo.xpm"
 #include "resources/bitmaps/month31.xpm"
 #include "resources/bitmaps/next.xpm"
 #include "resources/bitmaps/today.xpm"
@@ -45,7 +46,7 @@ const BitmapResource kBitmaps[] = {
     Bitmap("IDB_BITMAP_4", digit4_xpm),      Bitmap("IDB_BITMAP_5", digit5_xpm),
     Bitmap("IDB_BITMAP_6", digit6_xpm),      Bitmap("IDB_BITMAP_7", digit7_xpm),
     Bitmap("IDB_BITMAP_8", digit8_xpm),      Bitmap("IDB_BITMAP_9", digit9_xpm),
-    Bitmap("IDB_BITMAP_NULL", digit_null_xpm),
+    Bitmap("IDB_BITMAP_NULL", digit_null_xpm), Bitmap("IDB_BITMAP_LOGO", logo_xpm),
 };
 
 }  // namespace

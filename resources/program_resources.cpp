@@ -1,9 +1,17 @@
 #include "resources/program_resources.h"
 
 #include "resources/bitmaps.h"
+#include "resources/icons.h"
+#include "resources/main_accelerators.h"
+#include "resources/main_menu.h"
 
 namespace kavo {
 
-void RegisterProgramResources() { RegisterBitmaps(); }
+void RegisterProgramResources() {
+  RegisterBitmaps();
+  RegisterIcons();
+  RegisterMainMenu();
+  RegisterMainAccelerators();
+}
 
 }  // namespace kavo

@@ -1,0 +1,43 @@
+#include "resources/main_menu.h"
+
+namespace kavo {
+
+// A Japanese menu's mnemonic pair: the Latin letter after 0x1E, the
+// half-width kana letter after 0x1F, in parentheses.
+#define KAVO_MNEMONIC(latin, kana) "(\x1E" latin "\x1F" kana ")"
+
+const MenuTemplateItem kMainMenu[kMainMenuItemCount] = {
+    {MF_POPUP, 0, "ファイル" KAVO_MNEMONIC("F", "ﾌ")},
+    {0, 903, "データファイルの読み込み" KAVO_MNEMONIC("O", "ﾖ")},
+    {0, 904, "他ファイルからのデータの追加" KAVO_MNEMONIC("A", "ﾂ")},
+    {MF_SEPARATOR, 0, ""},
+    {0, 920, "メモ帳の起動" KAVO_MNEMONIC("E", "ﾒ")},
+    {MF_SEPARATOR, 0, ""},
+    {MF_END, 101, "終了" KAVO_MNEMONIC("X", "ｵ")},
+    {MF_POPUP, 0, "性別" KAVO_MNEMONIC("S", "ｾ")},
+    {MF_CHECKED, 905, "男女振り分けをしない" KAVO_MNEMONIC("N", "ﾅ")},
+    {MF_SEPARATOR, 0, ""},
+    {0, 906, "男-女-男 モード" KAVO_MNEMONIC("F", "ｼ")},
+    {MF_END, 907, "女-男-女 モード" KAVO_MNEMONIC("M", "ﾀ")},
+    {MF_POPUP, 0, "ヘルプ" KAVO_MNEMONIC("H", "ﾍ")},
+    {0, 910, "キーボードアサイン" KAVO_MNEMONIC("K", "ｷ") "..."},
+    {MF_SEPARATOR, 0, ""},
+    {0, 911, "バイオリズムについて" KAVO_MNEMONIC("B", "ﾊ") "..."},
+    {MF_POPUP, 0, "各リズムについて解説" KAVO_MNEMONIC("R", "ﾘ")},
+    {0, 913, "身体リズム(&P)..."},
+    {0, 914, "感情リズム(&S)..."},
+    {MF_END, 915, "知性リズム(&I)..."},
+    {0, 912, "相性率について" KAVO_MNEMONIC("L", "ｱ") "..."},
+    {MF_SEPARATOR, 0, ""},
+    {MF_END, 901, "バージョン情報" KAVO_MNEMONIC("A", "ﾂ") "..."},
+    // Blank items with a command that does nothing; the first becomes the
+    // row break when the legend does not fit beside the menus.
+    {MF_DISABLED, 916, " "},
+    {MF_HELP | MF_END, 916, " "},
+};
+
+#undef KAVO_MNEMONIC
+
+void RegisterMainMenu() { RegisterMenuTemplate(kMainMenuId, kMainMenu, kMainMenuItemCount); }
+
+}  // namespace kavo
