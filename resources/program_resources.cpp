@@ -1,6 +1,7 @@
 #include "resources/program_resources.h"
 
 #include "resources/bitmaps.h"
+#include "resources/dialog_templates.h"
 #include "resources/icons.h"
 #include "resources/main_accelerators.h"
 #include "resources/main_menu.h"
@@ -12,6 +13,7 @@ void RegisterProgramResources() {
   RegisterIcons();
   RegisterMainMenu();
   RegisterMainAccelerators();
+  RegisterDialogTemplates();
 }
 
 }  // namespace kavo
