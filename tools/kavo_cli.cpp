@@ -6,6 +6,7 @@
 #include "tools/cli_support.h"
 #include "tools/commands.h"
 #include "tools/entries_command.h"
+#include "tools/ics_command.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ const Command kCommands[] = {
     {"compat", kavo::cli::RunCompatCommand, "compat BIRTH1 BIRTH2 [--json]  compatibility of two people"},
     {"entries", kavo::cli::RunEntriesCommand,
      "entries [--raw | --json] FILE [MORE_FILES...]  what the program reads from birthday files"},
+    {"ics", kavo::cli::RunIcsCommand, "ics FILE [--from YYYY-MM-DD] [--months N]  triple critical days as a calendar"},
 };
 
 void PrintUsage(FILE* out) {

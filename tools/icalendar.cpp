@@ -1,0 +1,46 @@
+#include "tools/icalendar.h"
+
+namespace kavo::cli {
+namespace {
+
+constexpr size_t kMaxOctets = 75;
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+}  // namespace
+
+std::string EscapeText(std::string_view utf8) {
+  std::string out;
+  for (char c : utf8) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case ';': out += "\\;"; break;
+      case ',': out += "\\,"; break;
+      case '\n': out += "\\n"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+          out += "\xEF\xBF\xBD";
+        else
+          out += c;
+    }
+  }
+  return out;
+}
+
+std::string ContentLine(std::string_view line) {
+  std::string out;
+  size_t room = kMaxOctets;
+  while (line.size() > room) {
+    size_t cut = room;
+    while (cut > 0 && IsContinuationByte(line[cut])) --cut;
+    if (cut == 0) cut = room;  // not UTF-8: any cut is as good
+    out.append(line.substr(0, cut));
+    out += "\r\n ";
+    line.remove_prefix(cut);
+    room = kMaxOctets - 1;  // the leading space counts
+  }
+  out.append(line);
+  return out + "\r\n";
+}
+
+}  // namespace kavo::cli
