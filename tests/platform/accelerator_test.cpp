@@ -2,6 +2,8 @@
 // modifier matching, the command sent, and the messages left alone.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "core/key_state.h"
@@ -82,6 +84,8 @@ struct ModifierCase {
   LPARAM lParam;
   int command;  // 0: the key is not translated
 };
+
+void PrintTo(const ModifierCase& row, std::ostream* out) { *out << row.name; }
 
 class AcceleratorModifiers : public AcceleratorTest, public ::testing::WithParamInterface<ModifierCase> {};
 

@@ -3,6 +3,7 @@
 // of the bar, and choosing items.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct LabelCase {
   std::string shown;
   int mnemonicIndex;
 };
+
+void PrintTo(const LabelCase& row, std::ostream* out) { *out << row.name; }
 
 class MenuLabelTest : public ::testing::TestWithParam<LabelCase> {};
 

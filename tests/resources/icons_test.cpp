@@ -2,6 +2,7 @@
 // its three bands lie) and the exact top rows of the three line icons.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -67,6 +68,8 @@ struct Band {
   std::set<uint32_t> colours;  // the band's colour in its light and shaded face
 };
 
+void PrintTo(const Band& row, std::ostream* out) { *out << row.name; }
+
 class ApplicationIconBand : public ::testing::TestWithParam<Band> {};
 
 TEST_P(ApplicationIconBand, HasItsColour) {
@@ -88,6 +91,8 @@ struct LineIcon {
   uint32_t ink;
   bool (*isGap)(int x);
 };
+
+void PrintTo(const LineIcon& row, std::ostream* out) { *out << row.name; }
 
 class LineStyleIcon : public ::testing::TestWithParam<LineIcon> {};
 

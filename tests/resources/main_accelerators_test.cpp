@@ -3,6 +3,7 @@
 // the layer as the message loop does it.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct Key {
   BYTE modifiers;
   WORD command;
 };
+
+void PrintTo(const Key& row, std::ostream* out) { *out << row.name; }
 
 // The table as the program's key assignments give it, in its order.
 const Key kKeys[] = {

@@ -3,6 +3,7 @@
 // with the legend images and, when they are wide, the row break.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct Row {
   UINT id;
   const char* text;
 };
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.index; }
 
 class MainMenuRow : public ::testing::TestWithParam<Row> {};
 
