@@ -6,6 +6,7 @@
 #include "core/host.h"
 #include "core/standard_classes.h"
 #include "core/window_table.h"
+#include "win16/menu.h"
 
 namespace platform {
 namespace {
@@ -185,6 +186,8 @@ BOOL DestroyWindow(HWND hwnd) {
   for (HWND child : ChildrenOf(hwnd)) DestroyWindow(child);
   if (focusState.focus == hwnd) focusState.focus = 0;
   CurrentHost().WindowDestroyed(hwnd);
+  // A menu bar lives and dies with its window.
+  if (window->menu) DestroyMenu(window->menu);
   Frames().erase(hwnd);
   Slots()[hwnd - 1].reset();
   return TRUE;

@@ -177,6 +177,16 @@ TEST_F(MenuTest, TopLevelWindowsCarryTheirMenuBarAndChildrenNone) {
   DestroyWindow(top);
 }
 
+TEST_F(MenuTest, AWindowTakesItsMenuBarAlongWhenItIsDestroyed) {
+  HMENU bar = LoadMenu(kInstance, MAKEINTRESOURCE(kSmallMenuId));
+  HMENU file = GetSubMenu(bar, 0);
+  HWND top = CreateWindow("MenuTestWindow", "", WS_CAPTION, 0, 0, 100, 100, 0, bar, kInstance, nullptr);
+  DestroyWindow(top);
+  EXPECT_EQ(platform::FindMenu(bar), nullptr);
+  EXPECT_EQ(platform::FindMenu(file), nullptr);
+  EXPECT_NE(platform::FindMenu(menu), nullptr) << "a menu no window shows stays";
+}
+
 TEST_F(MenuTest, TheHostHearsOfChangesToMenusThatAWindowShows) {
   RecordingHost host;
   platform::SetHost(&host);
@@ -191,8 +201,7 @@ TEST_F(MenuTest, TheHostHearsOfChangesToMenusThatAWindowShows) {
   EXPECT_EQ(host.changed, std::vector<HWND>(5, top));
   SetMenu(top, loose);
   EXPECT_EQ(host.changed.size(), 6u);
-  DestroyWindow(top);
-  DestroyMenu(loose);
+  DestroyWindow(top);  // and the loose menu with it
 }
 
 }  // namespace
