@@ -1,0 +1,228 @@
+#include "app/main_window.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "app/app_state.h"
+#include "app/commands.h"
+#include "app/window_caption.h"
+#include "data/birthday_file.h"
+#include "data/person_lists.h"
+#include "panels/panel_messages.h"
+#include "win16/clock.h"
+
+namespace kavo {
+namespace {
+
+constexpr DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY |
+                             LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT | LBS_DISABLENOSCROLL;
+constexpr DWORD kChildStyle = WS_CHILD | WS_VISIBLE;
+constexpr int kSmallScreenLift = 34;
+constexpr int kDropNameSize = 128;
+
+const char kEmptyDataMessage[] = "指定されたファイルが存在しないか、またはファイル内に有効な誕生日データがありません。";
+const char kReloadQuestion[] = "データファイルの更新を検出しました。再読み込みしますか？";
+const char kMessageCaption[] = "KAVO.EXE";
+
+struct ChildSpec {
+  const char* className;
+  const char* text;
+  WORD id;
+  int x, y, width, height;
+  HWND* handle;
+};
+
+HWND CreateChild(HWND parent, const ChildSpec& spec, DWORD style) {
+  *spec.handle = CreateWindow(spec.className, spec.text, style, spec.x, spec.y, spec.width, spec.height, parent,
+                              spec.id, App().Instance, nullptr);
+  return *spec.handle;
+}
+
+bool CreateLists(HWND hwnd) {
+  AppState& app = App();
+  const ChildSpec lists[] = {
+      {"LISTBOX", "NAMELIST_0", 200, 0, 0, 1, 1, &app.MasterList},
+      {"LISTBOX", "NAMELIST_1", 201, 6, 6, 116, 92, &app.NameLists[kUpper]},
+      {"LISTBOX", "NAMELIST_2", 202, 6, 132, 116, 92, &app.NameLists[kMiddle]},
+      {"LISTBOX", "NAMELIST_3", 203, 6, 258, 116, 92, &app.NameLists[kLower]},
+  };
+  CreateChild(hwnd, lists[0], kListStyle);
+  for (int i = 1; i < 4; ++i)
+    if (!CreateChild(hwnd, lists[i], kListStyle)) return false;
+  return true;
+}
+
+void CreateButtons(HWND hwnd) {
+  AppState& app = App();
+  const int y = 358 - kSmallScreenLift * app.SmallScreen;
+  const ChildSpec buttons[] = {
+      {"BUTTON", "今月に戻る(&B)", 211, 308, y, 126, 27, &app.Buttons[0]},
+      {"BUTTON", "前月(&V)", 212, 227, y, 76, 27, &app.Buttons[1]},
+      {"BUTTON", "前年(&C)", 213, 150, y, 76, 27, &app.Buttons[2]},
+      {"BUTTON", "翌月(&N)", 214, 439, y, 76, 27, &app.Buttons[3]},
+      {"BUTTON", "翌年(&M)", 215, 516, y, 76, 27, &app.Buttons[4]},
+  };
+  for (const ChildSpec& button : buttons) CreateChild(hwnd, button, kChildStyle);
+}
+
+bool CreatePanels(HWND hwnd) {
+  AppState& app = App();
+  const ChildSpec panels[] = {
+      {kChartClassName, "リズムチャート上", 301, 128, 4, 490, 96, &app.Charts[kUpper]},
+      {kChartClassName, "リズムチャート中", 302, 128, 130, 490, 96, &app.Charts[kMiddle]},
+      {kChartClassName, "リズムチャート下", 303, 128, 256, 490, 96 - kSmallScreenLift * app.SmallScreen,
+       &app.Charts[kLower]},
+      {kDateBarClassName, "日付上", 304, 128, 105, 490, 20, &app.DateBars[0]},
+      {kDateBarClassName, "日付下", 305, 128, 231, 490, 20, &app.DateBars[1]},
+      {kCompatibilityClassName, "相性率上", 306, 6, 103, 116, 24, &app.CompatibilityPanels[0]},
+      {kCompatibilityClassName, "相性率下", 307, 6, 229, 116, 24, &app.CompatibilityPanels[1]},
+  };
+  bool allCreated = true;
+  for (const ChildSpec& panel : panels) allCreated = CreateChild(hwnd, panel, kChildStyle) && allCreated;
+  return allCreated;
+}
+
+void OnCreate(HWND hwnd) {
+  AppState& app = App();
+  app.MainWindow = hwnd;
+  if (!CreateLists(hwnd)) {
+    PostQuitMessage(0);
+    return;
+  }
+  LoadBirthdayFile(app.MasterList, app.CommandLinePath);
+  ReportEmptyData();
+  std::strcpy(app.DataPath, app.CommandLinePath);
+  RecordDataFileTime();
+  UpdateCaption();
+  RefillNameLists();
+  CreateButtons(hwnd);
+  if (!CreatePanels(hwnd)) PostQuitMessage(0);
+}
+
+void OnPaint(HWND hwnd) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(hwnd, &paint);
+  HBRUSH brush = CreateSolidBrush(GetSysColor(COLOR_APPWORKSPACE));
+  HPEN pen = CreatePen(PS_SOLID, 0, GetSysColor(COLOR_APPWORKSPACE));
+  HGDIOBJ oldBrush = SelectObject(dc, brush);
+  HGDIOBJ oldPen = SelectObject(dc, pen);
+  Rectangle(dc, 0, 0, 624, 400);
+  BlitBitmap(dc, App().SharedBitmaps.logo, 5, 358, SRCCOPY);
+  SelectObject(dc, oldPen);
+  SelectObject(dc, oldBrush);
+  DeleteObject(pen);
+  DeleteObject(brush);
+  EndPaint(hwnd, &paint);
+  RefreshCompatibility();
+  RefreshCharts();
+}
+
+void OnActivate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  if (wParam == WA_INACTIVE || HIWORD(lParam) != 0) return;
+  uint32_t now = FileModificationTime(App().DataPath);
+  AppState& app = App();
+  if (app.DataFileTime != 0 && now != 0 && now != app.DataFileTime) PostMessage(hwnd, PM_FILECHANGED, 0, 0);
+  RecordDataFileTime();
+}
+
+void OnFileChanged(HWND hwnd) {
+  if (MessageBox(hwnd, kReloadQuestion, kMessageCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  AppState& app = App();
+  SendMessage(app.MasterList, LB_RESETCONTENT, 0, 0);
+  LoadBirthdayFile(app.MasterList, app.DataPath);
+  UpdateCaption();
+  PostMessage(hwnd, WM_COMMAND, kCommandNoGenderSplit, 0);
+}
+
+void OnDropFiles(HWND hwnd, HDROP drop) {
+  char name[kDropNameSize];
+  UINT length = DragQueryFile(drop, 0, nullptr, kDropNameSize);
+  if (length < kDropNameSize) DragQueryFile(drop, 0, name, kDropNameSize);
+  DragFinish(drop);
+  if (length >= kDropNameSize) return;
+  AppState& app = App();
+  std::strcpy(app.DataPath, name);
+  SendMessage(app.MasterList, LB_RESETCONTENT, 0, 0);
+  LoadBirthdayFile(app.MasterList, app.DataPath);
+  UpdateCaption();
+  RecordDataFileTime();
+  ReportEmptyData();
+  PostMessage(hwnd, WM_COMMAND, kCommandNoGenderSplit, 0);
+}
+
+// 1 when both people are selected and are different entries of the data.
+WPARAM PairValid(const PersonSelection& a, const PersonSelection& b) {
+  return a.sequence != 0 && b.sequence != 0 && a.sequence != b.sequence ? 1 : 0;
+}
+
+void SendPair(HWND panel, const PersonSelection& a, const PersonSelection& middle) {
+  LPARAM distance = std::abs(a.birth - middle.birth);
+  SendMessage(panel, PM_SETPERSON, PairValid(a, middle), distance);
+  RepaintNow(panel);
+}
+
+void SendPerson(int position) {
+  const PersonSelection& person = App().Selections[position];
+  SendMessage(App().Charts[position], PM_SETPERSON, person.sex, person.birth);
+  RepaintNow(App().Charts[position]);
+}
+
+}  // namespace
+
+void RepaintNow(HWND panel) {
+  InvalidateRect(panel, nullptr, FALSE);
+  UpdateWindow(panel);
+}
+
+void RefreshCompatibility() {
+  const AppState& app = App();
+  SendPair(app.CompatibilityPanels[0], app.Selections[kUpper], app.Selections[kMiddle]);
+  SendPair(app.CompatibilityPanels[1], app.Selections[kLower], app.Selections[kMiddle]);
+}
+
+void RefreshCharts() {
+  for (int position : {kUpper, kMiddle, kLower}) SendPerson(position);
+}
+
+void ApplyListSelection(int k) {
+  AppState& app = App();
+  app.FocusIndex = static_cast<int8_t>(k);
+  app.Selections[k - 1] = ReadSelection(app.NameLists[k - 1]);
+  RefreshCompatibility();
+  SendPerson(k - 1);
+}
+
+void UpdateCaption() {
+  AppState& app = App();
+  BuildWindowTitle(app.CaptionText, app.DataTitle, app.ShownYear, app.ShownMonth);
+  SetWindowText(app.MainWindow, app.CaptionText);
+}
+
+void RecordDataFileTime() { App().DataFileTime = FileModificationTime(App().DataPath); }
+
+void ReportEmptyData() {
+  if (SendMessage(App().MasterList, LB_GETCOUNT, 0, 0) == 0)
+    MessageBox(App().MainWindow, kEmptyDataMessage, kMessageCaption, MB_OK | MB_ICONHAND);
+}
+
+void FocusCurrentList() {
+  const AppState& app = App();
+  int position = app.FocusIndex == 1 ? kUpper : app.FocusIndex == 2 ? kMiddle : kLower;
+  SetFocus(app.NameLists[position]);
+}
+
+LRESULT MAINWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE: OnCreate(hwnd); return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    case WM_ACTIVATE: OnActivate(hwnd, wParam, lParam); return 0;
+    case WM_SETFOCUS: FocusCurrentList(); return 0;
+    case WM_PAINT: OnPaint(hwnd); return 0;
+    case WM_COMMAND: return OnCommand(hwnd, wParam, lParam);
+    case WM_DROPFILES: OnDropFiles(hwnd, static_cast<HDROP>(wParam)); return 0;
+    case PM_FILECHANGED: OnFileChanged(hwnd); return 0;
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
+  }
+}
+
+}  // namespace kavo

@@ -1,0 +1,26 @@
+// The main window: its children and their layout, the first load of the
+// birthday file, the background and logo, the keyboard focus among the name
+// lists, the file watch, the drop of a file, and the procedures that hand
+// the selected people to the panels. Its commands are in commands.h.
+#pragma once
+
+#include "win16.h"
+
+namespace kavo {
+
+inline constexpr UINT PM_FILECHANGED = WM_USER + 2;
+
+LRESULT MAINWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+void RefreshCompatibility();
+void RefreshCharts();
+// k: 1 upper, 2 middle, 3 lower name list.
+void ApplyListSelection(int k);
+void UpdateCaption();
+void RecordDataFileTime();
+void ReportEmptyData();
+void FocusCurrentList();
+// Repaints a panel at once after it has been sent new data.
+void RepaintNow(HWND panel);
+
+}  // namespace kavo

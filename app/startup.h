@@ -1,0 +1,26 @@
+// The start-up of the program, in the steps that WinMain runs: everything
+// up to the first paint, the message loop, and the clean-up after it.
+#pragma once
+
+#include "win16.h"
+
+namespace kavo {
+
+struct LegendImage {
+  HBITMAP bitmap;
+  WORD width;
+};
+
+struct StartedProgram {
+  HWND mainWindow;  // 0 when the program must end at once
+  HACCEL accelerators;
+  LegendImage legend[3];
+};
+
+StartedProgram StartProgram(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);
+// Until the quit message; returns its exit code.
+int RunMessageLoop(const StartedProgram& program);
+// Deletes the shared bitmaps and the legend images.
+void EndProgram(const StartedProgram& program);
+
+}  // namespace kavo

@@ -1,0 +1,185 @@
+// Start-up: the window classes, today's date, the command-line path, the
+// menu bar with its legend, the main window's placement, the bitmaps drawn
+// on every repaint, the message loop and the clean-up.
+#include <cstring>
+#include <ctime>
+
+#include "app/app_state.h"
+#include "app/main_window.h"
+#include "app/startup.h"
+#include "app/window_caption.h"
+#include "panels/legend_bitmap.h"
+#include "panels/panel_messages.h"
+#include "resources/program_resources.h"
+#include "win16/clock.h"
+#include "win16/entry.h"
+
+namespace kavo {
+namespace {
+
+constexpr int kWindowWidth = 626;
+constexpr int kWindowHeight = 400;
+constexpr int kClientHeightTwice = 790;  // outer height = 790 - client height gives a 390-pixel client
+constexpr int kSmallScreenHeight = 440;
+constexpr int kSmallScreenLift = 34;
+constexpr int kLegendRowLimit = 313;
+constexpr WORD kMenuResource = 1001;
+constexpr WORD kIconResource = 104;
+constexpr UINT kLegendCommands[3] = {913, 914, 915};
+constexpr UINT kBlankCommand = 916;
+
+bool RegisterWindowClasses(HINSTANCE instance) {
+  const struct {
+    const char* name;
+    WNDPROC proc;
+    int windowExtra;
+    bool hasIcon;
+  } classes[] = {
+      {"KavoWinClass", MAINWNDPROC, 0, true},
+      {kChartClassName, CHARTWNDPROC, 2, false},
+      {kDateBarClassName, DATEBARWNDPROC, 2, false},
+      {kCompatibilityClassName, AISHOWNDPROC, 2, false},
+  };
+  for (const auto& spec : classes) {
+    WNDCLASS windowClass{};
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = spec.proc;
+    windowClass.cbWndExtra = spec.windowExtra;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = spec.hasIcon ? LoadIcon(instance, MAKEINTRESOURCE(kIconResource)) : 0;
+    windowClass.hCursor = LoadCursor(0, IDC_ARROW);
+    windowClass.hbrBackground = GetStockObject(WHITE_BRUSH);
+    windowClass.lpszClassName = spec.name;
+    if (!RegisterClass(&windowClass)) return false;
+  }
+  return true;
+}
+
+void ReadToday() {
+  std::time_t now = CurrentTime();
+  const std::tm* local = std::localtime(&now);
+  AppState& app = App();
+  app.TodayYear = app.ShownYear = static_cast<uint16_t>(local->tm_year + 1900);
+  app.TodayMonth = app.ShownMonth = static_cast<uint16_t>(local->tm_mon + 1);
+  app.TodayDay = static_cast<uint16_t>(local->tm_mday);
+}
+
+void TakeCommandLine(const char* commandLine) {
+  char* path = App().CommandLinePath;
+  std::strncpy(path, commandLine ? commandLine : "", 254);
+  path[254] = '\0';
+  if (path[0] == '\0') std::strcpy(path, "KAVO.BIR");
+}
+
+HMENU BuildMenuBar(HINSTANCE instance, LegendImage (&legend)[3]) {
+  HMENU menu = LoadMenu(instance, MAKEINTRESOURCE(kMenuResource));
+  int total = 0;
+  for (int rhythm = 1; rhythm <= 3; ++rhythm) {
+    LegendImage& image = legend[rhythm - 1];
+    image.bitmap = MakeLegendBitmap(static_cast<WORD>(rhythm), static_cast<WORD>(GetSystemMetrics(SM_CYMENU)),
+                                    &image.width);
+    total += image.width;
+  }
+  for (int i = 0; i < 3; ++i) AppendMenu(menu, MF_BITMAP, kLegendCommands[i], MAKEINTRESOURCE(legend[i].bitmap));
+  if (total > kLegendRowLimit)
+    ModifyMenu(menu, 3, MF_BYPOSITION | MF_MENUBREAK | MF_DISABLED, kBlankCommand, " ");
+  return menu;
+}
+
+struct Placement {
+  int x;
+  int y;
+};
+
+Placement FirstPlacement() {
+  int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+  int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+  Placement placement{screenWidth > kWindowWidth ? (screenWidth - kWindowWidth) / 2 : 0, 0};
+  if (screenHeight > kSmallScreenHeight)
+    placement.y = (screenHeight - kWindowHeight) / 2;
+  else
+    App().SmallScreen = 1;
+  return placement;
+}
+
+void CorrectHeight(HWND hwnd, int x) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  int height = kClientHeightTwice - client.bottom;
+  int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+  int y = 0;
+  if (screenHeight > height)
+    y = (screenHeight - height) / 2;
+  else
+    height -= kSmallScreenLift;
+  MoveWindow(hwnd, x, y, kWindowWidth, height, TRUE);
+}
+
+// In the order in which they are loaded; deleted in reverse.
+HBITMAP* SharedBitmapSlots(int index) {
+  SharedBitmapSet& bitmaps = App().SharedBitmaps;
+  HBITMAP* fixed[] = {&bitmaps.logo, &bitmaps.chart, &bitmaps.today, &bitmaps.triple, &bitmaps.month31, &bitmaps.aisho};
+  return index < 6 ? fixed[index] : &bitmaps.DigitImages[index - 6];
+}
+
+constexpr const char* kSharedBitmapNames[] = {
+    "IDB_BITMAP_LOGO", "IDB_BITMAP_CHART", "IDB_BITMAP_TODAY", "IDB_BITMAP_TRIPLE", "IDB_BITMAP_31",
+    "IDB_BITMAP_AISHO", "IDB_BITMAP_0",    "IDB_BITMAP_1",     "IDB_BITMAP_2",      "IDB_BITMAP_3",
+    "IDB_BITMAP_4",     "IDB_BITMAP_5",    "IDB_BITMAP_6",     "IDB_BITMAP_7",      "IDB_BITMAP_8",
+    "IDB_BITMAP_9",     "IDB_BITMAP_NULL"};
+constexpr int kSharedBitmapCount = 17;
+
+void LoadSharedBitmaps(HINSTANCE instance) {
+  for (int i = 0; i < kSharedBitmapCount; ++i) *SharedBitmapSlots(i) = LoadBitmap(instance, kSharedBitmapNames[i]);
+}
+
+}  // namespace
+
+StartedProgram StartProgram(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand) {
+  StartedProgram program{};
+  RegisterProgramResources();
+  if (!previousInstance && !RegisterWindowClasses(instance)) return program;
+  ReadToday();
+  AppState& app = App();
+  BuildWindowTitle(app.CaptionText, "", app.ShownYear, app.ShownMonth);
+  TakeCommandLine(commandLine);
+  HMENU menu = BuildMenuBar(instance, program.legend);
+  app.Instance = instance;
+  Placement placement = FirstPlacement();
+  program.mainWindow = CreateWindow("KavoWinClass", app.CaptionText,
+                                    WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, placement.x,
+                                    placement.y, kWindowWidth, kWindowHeight, 0, menu, instance, nullptr);
+  if (!program.mainWindow) return program;
+  CorrectHeight(program.mainWindow, placement.x);
+  DragAcceptFiles(program.mainWindow, TRUE);
+  program.accelerators = LoadAccelerators(instance, "KAVO_MAIN_ACCEL");
+  LoadSharedBitmaps(instance);
+  ShowWindow(program.mainWindow, showCommand);
+  UpdateWindow(program.mainWindow);
+  return program;
+}
+
+int RunMessageLoop(const StartedProgram& program) {
+  MSG msg;
+  while (GetMessage(&msg, 0, 0, 0)) {
+    if (TranslateAccelerator(program.mainWindow, program.accelerators, &msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessage(&msg);
+  }
+  return msg.wParam;
+}
+
+void EndProgram(const StartedProgram& program) {
+  for (int i = kSharedBitmapCount - 1; i >= 0; --i) DeleteObject(*SharedBitmapSlots(i));
+  for (int i = 2; i >= 0; --i) DeleteObject(program.legend[i].bitmap);
+}
+
+}  // namespace kavo
+
+int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand) {
+  kavo::StartedProgram program = kavo::StartProgram(instance, previousInstance, commandLine, showCommand);
+  if (!program.mainWindow) return 0;
+  int exitCode = kavo::RunMessageLoop(program);
+  kavo::EndProgram(program);
+  return exitCode;
+}
