@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# What an install puts where, and the Debian package made from it:
+#   install BUILD_DIR EXPECTED_LIST HAS_KAVO | deb BUILD_DIR EXPECTED_LIST HAS_KAVO
+# EXPECTED_LIST holds the files under the prefix /usr; HAS_KAVO is 1 when
+# the build has the program itself, whose binary then belongs there too.
+set -euo pipefail
+mode=$1 build=$2 list=$3 has_kavo=$4
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+expected() {
+  { cat "$list"; [ "$has_kavo" = 1 ] && echo usr/bin/kavo; } | sort
+}
+
+same_files() {
+  local actual=$1
+  diff -u <(expected) <(sort <<<"$actual") >&2 || fail "$mode: the files differ from $list (- expected, + found)"
+}
+
+check_install() {
+  DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr >/dev/null
+  same_files "$(cd "$scratch/root" && find . -type f | sed 's|^\./||')"
+}
+
+check_deb() {
+  cpack --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
+    { cat "$scratch/cpack.log" >&2; fail "cpack"; }
+  local deb
+  deb=$(ls "$scratch"/out/kavo_*.deb)
+  [ "$(dpkg-deb -f "$deb" Package)" = kavo ] || fail "package name"
+  local depends
+  depends=$(dpkg-deb -f "$deb" Depends)
+  grep -q 'libc6 (>=' <<<"$depends" || fail "no library dependencies computed: $depends"
+  grep -q 'fonts-ipafont-gothic' <<<"$depends" || fail "the font is missing from: $depends"
+  if [ "$has_kavo" = 1 ]; then grep -q 'libqt6widgets6' <<<"$depends" || fail "Qt is missing from: $depends"; fi
+  same_files "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||')"
+}
+
+"check_$mode"
