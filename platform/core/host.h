@@ -47,6 +47,9 @@ class Host {
   virtual void SurfacePresented(HWND) {}
   // The window's menu (its items, check marks or rows) changed.
   virtual void MenuBarChanged(HWND) {}
+  // Alt and a mnemonic letter chose the item at that position of the
+  // window's menu bar: its pop-up opens, ready for the keyboard.
+  virtual void OpenMenuBarItem(HWND, int /*position*/) {}
   // Blocks until the host has posted input or a timer fired. Returns false
   // when no input can ever come, so that GetMessage does not wait forever.
   virtual bool WaitForInput() { return false; }

@@ -1,6 +1,7 @@
 // MessageBox and its nested message loop.
 #include "core/host.h"
 #include "core/message_box_model.h"
+#include "core/modal_loop.h"
 #include "win16/window.h"
 
 namespace platform {
@@ -34,9 +35,10 @@ std::vector<int> MessageBoxButtons(UINT flags) {
 
 int MessageBoxEscapeAnswer(UINT flags) {
   std::vector<int> buttons = MessageBoxButtons(flags);
-  if (buttons.size() == 1) return IDOK;
-  for (int id : buttons)
-    if (id == IDCANCEL) return IDCANCEL;
+  if (buttons.size() == 1) return buttons.front();
+  for (int wanted : {IDCANCEL, IDNO})
+    for (int id : buttons)
+      if (id == wanted) return id;
   return 0;
 }
 
@@ -49,22 +51,15 @@ using namespace platform;
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT flags) {
   MessageBoxRequest request{owner, text ? text : "", caption ? caption : kDefaultCaption, flags};
   Host& host = CurrentHost();
+  ModalOwner modalOwner(owner);
   int answer = 0;
   int box = host.OpenMessageBox(request, [&answer](int id) { answer = id; });
-  while (answer == 0) {
-    MSG msg;
-    if (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
-      if (msg.message == WM_QUIT) {
-        // The outer loop must still see the quit request.
-        host.CloseMessageBox(box);
-        PostQuitMessage(msg.wParam);
-        return MessageBoxButtons(flags).back();
-      }
-      TranslateMessage(&msg);
-      DispatchMessage(&msg);
-    } else if (!host.WaitForInput()) {
-      answer = Respond(request);
-    }
+  ModalLoop loop;
+  loop.done = [&answer] { return answer != 0; };
+  loop.respond = [&] { answer = Respond(request); };
+  if (RunModalLoop(loop) == ModalOutcome::kQuit) {
+    host.CloseMessageBox(box);
+    return MessageBoxButtons(flags).back();
   }
   return answer;
 }

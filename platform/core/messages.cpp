@@ -3,6 +3,7 @@
 
 #include "core/host.h"
 #include "core/input.h"
+#include "core/menu_model.h"
 #include "core/window_table.h"
 
 using namespace platform;
@@ -73,6 +74,18 @@ bool NextMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remov
     return true;
   }
   return false;
+}
+
+// Alt and a letter open the pop-up of the menu bar item with that
+// mnemonic, wherever the focus is in the window.
+bool OpensMenuBarItem(HWND hwnd, WPARAM virtualKey) {
+  Window* window = FindWindowRecord(hwnd);
+  while (window && window->parent) window = FindWindowRecord(window->parent);
+  if (!window || !window->menu || virtualKey > 0xFF) return false;
+  int position = FindMenuMnemonic(window->menu, static_cast<char>(virtualKey));
+  if (position < 0) return false;
+  CurrentHost().OpenMenuBarItem(window->handle, position);
+  return true;
 }
 
 }  // namespace
@@ -148,9 +161,11 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM) {
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_CLOSE) SendMessage(hwnd, WM_CLOSE, 0, 0);
       return 0;
+    case WM_SYSKEYDOWN:
+      if (OpensMenuBarItem(hwnd, wParam)) return 0;
+      [[fallthrough]];
     case WM_KEYDOWN:
     case WM_KEYUP:
-    case WM_SYSKEYDOWN:
     case WM_SYSKEYUP:
       // A key that no accelerator took reaches a standard control's widget
       // unchanged, so that the widget does what it does with it.

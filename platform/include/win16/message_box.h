@@ -1,10 +1,14 @@
 // Message boxes. MessageBox shows the text and the caption (Shift-JIS)
 // with the buttons and the icon of the flags, owned by the owner window,
-// and gives the id of the button chosen. While the box is open a message
+// and gives the id of the button chosen. The owner is disabled while the
+// box is open, and the focus returns where it was. Meanwhile a message
 // loop of the layer runs: posted messages and paints keep being handled,
-// the accelerator table does not apply. A quit message that arrives meanwhile
-// closes the box, is posted again for the outer loop, and the box gives
-// the answer of its last button (IDOK, IDCANCEL or IDNO). A null caption
+// the accelerator table does not apply. A quit message that arrives
+// meanwhile closes the box, is posted again for the outer loop, and the
+// box gives the id of its last button (IDOK, IDCANCEL, IDNO or IDIGNORE).
+// Escape (and the close button of the box's caption) answers IDCANCEL
+// where the box has that button, IDOK where OK is its only one, IDNO in a
+// Yes/No box, and nothing in an Abort/Retry/Ignore box. A null caption
 // gives the platform's default error caption "エラー".
 //
 // Under the null host nobody can click: once the box's loop has nothing

@@ -1,11 +1,12 @@
 // Text in the system font: measuring and drawing one line of Shift-JIS.
 //
 // The system font is the host's: IPAGothic at a pixel size of 16 under the
-// Qt host, so full-width characters are 16 pixels wide and half-width ones
-// 8. The null host measures the same way without a font: 8 pixels per
-// single-byte character, 16 per double-byte character (a lead byte 0x81 to
-// 0x9F or 0xE0 to 0xFC with a byte after it), 16 pixels high; it draws
-// nothing. The font selected into a device context makes no difference.
+// Qt host, so full-width characters are 16 pixels wide, half-width ones 8,
+// and a line is 16 pixels high. The null host measures the same way
+// without a font: 8 pixels per single-byte character, 16 per double-byte
+// character (a lead byte 0x81 to 0x9F or 0xE0 to 0xFC with a byte after
+// it), 16 pixels high; it draws nothing. The font selected into a device
+// context makes no difference.
 //
 // DrawText lays out one line; line breaks are not interpreted, whatever the
 // format. The text is placed in the rectangle by DT_LEFT, DT_CENTER or

@@ -1,0 +1,158 @@
+#include "qt/input_router.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QWindow>
+
+#include "core/input.h"
+#include "core/key_state.h"
+#include "core/window_table.h"
+#include "qt/hosted_windows.h"
+#include "qt/top_level_widget.h"
+#include "qt/virtual_keys.h"
+#include "win16/menu.h"
+
+namespace platform::qt {
+namespace {
+
+// Keys that were never delivered (an accelerator took them) are forgotten
+// after this many.
+constexpr size_t kMaxPendingKeys = 64;
+
+constexpr LPARAM kAltContext = 0x20000000;
+constexpr LPARAM kPreviouslyDown = 0x40000000;
+constexpr LPARAM kReleasing = static_cast<LPARAM>(0x80000000u);
+
+// The program's top-level window that a key or focus event is on its way
+// to: Qt hands keys first to the window, then to the focus widget.
+TopLevelWidget* OurTopLevel(QObject* receiver) {
+  if (auto* widget = qobject_cast<QWidget*>(receiver)) return dynamic_cast<TopLevelWidget*>(widget->window());
+  if (auto* window = qobject_cast<QWindow*>(receiver))
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->windowHandle() == window) return dynamic_cast<TopLevelWidget*>(top);
+  return nullptr;
+}
+
+HWND RootOf(HWND hwnd) {
+  for (Window* window = FindWindowRecord(hwnd); window; window = FindWindowRecord(window->parent))
+    if (!window->parent) return window->handle;
+  return 0;
+}
+
+// The window of the top-level window that has the core's focus, else the
+// top-level window itself.
+HWND KeyTarget(HWND top) {
+  HWND focus = GetFocus();
+  return focus && RootOf(focus) == top ? focus : top;
+}
+
+void TakeKeyState(const QKeyEvent& event, WORD virtualKey) {
+  Qt::KeyboardModifiers held = event.modifiers();
+  SetKeyDown(VK_SHIFT, held & Qt::ShiftModifier);
+  SetKeyDown(VK_CONTROL, held & Qt::ControlModifier);
+  SetKeyDown(VK_MENU, held & Qt::AltModifier);
+  if (virtualKey) SetKeyDown(virtualKey, event.type() == QEvent::KeyPress);
+}
+
+bool IsDisabled(const TopLevelWidget& top) {
+  const Window* window = FindWindowRecord(WindowOfWidget(&top));
+  return window && !window->enabled;
+}
+
+bool IsUserInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ReleaseAllKeys() {
+  for (int key = 0; key < 256; ++key) SetKeyDown(key, false);
+}
+
+}  // namespace
+
+InputRouter::InputRouter() { qApp->installEventFilter(this); }
+
+InputRouter::~InputRouter() { qApp->removeEventFilter(this); }
+
+void InputRouter::PostKey(TopLevelWidget& top, const QKeyEvent& event) {
+  WORD virtualKey = VirtualKeyOf(event);
+  TakeKeyState(event, virtualKey);
+  bool press = event.type() == QEvent::KeyPress;
+  bool system = (event.modifiers() & Qt::AltModifier) || virtualKey == VK_MENU;
+  LPARAM lParam = 1 | static_cast<LPARAM>((event.nativeScanCode() & 0xFF) << 16);
+  if (event.modifiers() & Qt::AltModifier) lParam |= kAltContext;
+  if (!press) lParam |= kPreviouslyDown | kReleasing;
+  if (press && event.isAutoRepeat()) lParam |= kPreviouslyDown;
+  UINT message = press ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
+  DWORD time = PostInputMessage(KeyTarget(WindowOfWidget(&top)), message, virtualKey, lParam);
+  pending_.push_back({time, std::unique_ptr<QKeyEvent>(event.clone())});
+  if (pending_.size() > kMaxPendingKeys) pending_.pop_front();
+}
+
+void InputRouter::Deliver(HWND hwnd, DWORD messageTime) {
+  while (!pending_.empty() && pending_.front().time < messageTime) pending_.pop_front();
+  if (pending_.empty() || pending_.front().time != messageTime) return;
+  std::unique_ptr<QKeyEvent> key = std::move(pending_.front().event);
+  pending_.pop_front();
+  QWidget* widget = HostedWindowOf(hwnd).outer;
+  if (!widget || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return;
+  delivering_ = true;
+  QCoreApplication::sendEvent(widget, key.get());
+  delivering_ = false;
+}
+
+void InputRouter::FollowFocus(QWidget& widget, Qt::FocusReason reason) {
+  HWND hwnd = WindowOfWidget(&widget);
+  if (!hwnd) return;
+  if (reason == Qt::MouseFocusReason) {
+    if (GetFocus() != hwnd) SetFocus(hwnd);
+    return;
+  }
+  // Qt brought back its own focus widget with the window: the core's
+  // focus is the one that counts.
+  HWND focus = GetFocus();
+  QWidget* focused = HostedWindowOf(focus).outer;
+  if (reason == Qt::ActiveWindowFocusReason && focus != hwnd && focused && focused->window() == widget.window())
+    focused->setFocus(Qt::OtherFocusReason);
+}
+
+bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      TopLevelWidget* top = OurTopLevel(watched);
+      if (!top || !WindowOfWidget(top)) return false;
+      if (IsDisabled(*top)) return true;
+      // Accepting the override keeps Qt's shortcuts (the buttons'
+      // mnemonics among them) from acting on the key, also when Qt asks
+      // about a key being delivered.
+      bool override = event->type() == QEvent::ShortcutOverride;
+      if (delivering_ && !override) return false;
+      event->accept();
+      if (!override) PostKey(*top, *static_cast<QKeyEvent*>(event));
+      return true;
+    }
+    case QEvent::FocusIn:
+      if (auto* widget = qobject_cast<QWidget*>(watched); widget && OurTopLevel(widget))
+        FollowFocus(*widget, static_cast<QFocusEvent*>(event)->reason());
+      return false;
+    case QEvent::ApplicationDeactivate:
+      ReleaseAllKeys();
+      return false;
+    default:
+      if (!IsUserInput(event->type())) return false;
+      TopLevelWidget* top = OurTopLevel(watched);
+      return top && IsDisabled(*top);
+  }
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,53 @@
+// Keys of the program's windows. An application-wide event filter takes
+// every key before any widget or Qt shortcut sees it, keeps the key state
+// that GetKeyState reads, and posts WM_KEYDOWN/WM_KEYUP (WM_SYSKEYDOWN/
+// WM_SYSKEYUP while Alt is held) with the virtual-key code to the window
+// that has the core's focus, or to the top-level window when none of its
+// windows has. A key that no accelerator takes comes back from the default
+// window procedure of a standard control, and the control's widget then
+// gets the original key; Tab never reaches a widget, so that the Qt focus
+// moves only by the program's SetFocus and by clicks.
+//
+// Clicks that focus a control are reported to the core as SetFocus; when a
+// window is activated again, Qt's focus returns to the core's. A top-level
+// window that the core has disabled (the owner of a modal dialog or
+// message box) takes no clicks and no keys, yet looks as it did.
+#pragma once
+
+#include <QObject>
+
+#include <deque>
+#include <memory>
+
+#include "win16/types.h"
+
+class QKeyEvent;
+class QWidget;
+
+namespace platform::qt {
+
+class TopLevelWidget;
+
+class InputRouter : public QObject {
+ public:
+  InputRouter();
+  ~InputRouter() override;
+  // Gives the control's widget the key of the posted message of that time.
+  void Deliver(HWND hwnd, DWORD messageTime);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct PendingKey {
+    DWORD time;
+    std::unique_ptr<QKeyEvent> event;
+  };
+  void PostKey(TopLevelWidget& top, const QKeyEvent& event);
+  void FollowFocus(QWidget& widget, Qt::FocusReason reason);
+
+  std::deque<PendingKey> pending_;
+  bool delivering_ = false;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,92 @@
+#include "qt/list_box_widget.h"
+
+#include <QMouseEvent>
+#include <QSignalBlocker>
+
+#include "core/listbox_model.h"
+#include "win16/native_text.h"
+
+namespace platform::qt {
+namespace {
+
+QString ShownText(const std::string& entry) {
+  return QString::fromStdString(ShiftJisToUtf8(entry.substr(0, entry.find('\t'))));
+}
+
+}  // namespace
+
+ListBoxWidget::ListBoxWidget(HWND hwnd, DWORD style, QWidget* parent) : QListWidget(parent), hwnd_(hwnd) {
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setUniformItemSizes(true);
+  setFocusPolicy(Qt::ClickFocus);
+  setTabKeyNavigation(false);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Qt::ScrollBarPolicy vertical = Qt::ScrollBarAlwaysOff;
+  if (style & WS_VSCROLL) vertical = style & LBS_DISABLENOSCROLL ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
+  setVerticalScrollBarPolicy(vertical);
+  if (!(style & WS_BORDER)) setFrameShape(QFrame::NoFrame);
+  connect(this, &QListWidget::itemSelectionChanged, this, &ListBoxWidget::TakeUserSelection);
+}
+
+void ListBoxWidget::Sync() {
+  const ListBoxState* list = FindListBox(hwnd_);
+  if (!list) return;
+  // QListWidget signals selections set by code too; this one is not the
+  // user's.
+  QSignalBlocker blocker(this);
+  SyncEntries(list->entries);
+  SyncSelection(list->selection);
+}
+
+void ListBoxWidget::SyncEntries(const std::vector<std::string>& entries) {
+  // The widget hears of every change, one at a time, and lists mostly
+  // grow at the end: checking the ends of what is shown keeps filling a
+  // long list linear.
+  bool grown = entries.size() >= shown_.size() &&
+               (shown_.empty() || (entries.front() == shown_.front() && entries[shown_.size() - 1] == shown_.back()));
+  if (!grown) {
+    clear();
+    shown_.clear();
+  }
+  for (size_t i = shown_.size(); i < entries.size(); ++i) {
+    addItem(ShownText(entries[i]));
+    shown_.push_back(entries[i]);
+  }
+}
+
+void ListBoxWidget::SyncSelection(int selection) {
+  if (selection < 0) {
+    clearSelection();
+    setCurrentItem(nullptr);
+    return;
+  }
+  if (currentRow() != selection || !item(selection)->isSelected()) setCurrentRow(selection);
+  scrollToItem(item(selection));
+}
+
+void ListBoxWidget::TakeUserSelection() {
+  const ListBoxState* list = FindListBox(hwnd_);
+  if (!list) return;
+  QList<QListWidgetItem*> selected = selectedItems();
+  int row = selected.isEmpty() ? -1 : this->row(selected.front());
+  if (row < 0) {
+    // A list box has no way for the user to take the selection away.
+    Sync();
+    return;
+  }
+  if (row != list->selection) Notify(row);
+}
+
+void ListBoxWidget::mousePressEvent(QMouseEvent* event) {
+  int before = notifications_;
+  QListWidget::mousePressEvent(event);
+  QListWidgetItem* pressed = itemAt(event->position().toPoint());
+  if (event->button() == Qt::LeftButton && pressed && notifications_ == before) Notify(row(pressed));
+}
+
+void ListBoxWidget::Notify(int row) {
+  ++notifications_;
+  UserSelectsListEntry(hwnd_, row);
+}
+
+}  // namespace platform::qt

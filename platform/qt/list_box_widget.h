@@ -1,0 +1,38 @@
+// A list box shown as a QListWidget that mirrors the core's model: each
+// entry shows its text before the first TAB, and the model's selection is
+// the widget's. A selection the user makes (click or key) goes to the
+// core, which notifies the parent; one the program sets does not come
+// back, although QListWidget signals it too. A click on the entry that is
+// already selected is a choice of the user's as well and notifies again.
+#pragma once
+
+#include <QListWidget>
+
+#include <string>
+#include <vector>
+
+#include "win16/types.h"
+
+namespace platform::qt {
+
+class ListBoxWidget : public QListWidget {
+ public:
+  ListBoxWidget(HWND hwnd, DWORD style, QWidget* parent);
+  // Brings the widget up to date with the model.
+  void Sync();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  void SyncEntries(const std::vector<std::string>& entries);
+  void SyncSelection(int selection);
+  void TakeUserSelection();
+  void Notify(int row);
+
+  HWND hwnd_;
+  int notifications_ = 0;
+  std::vector<std::string> shown_;
+};
+
+}  // namespace platform::qt

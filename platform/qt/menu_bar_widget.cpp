@@ -1,0 +1,185 @@
+#include "qt/menu_bar_widget.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "core/gdi_objects.h"
+#include "core/menu_model.h"
+#include "qt/menu_popup.h"
+#include "qt/surface_image.h"
+#include "qt/system_font.h"
+#include "win16/system.h"
+
+namespace platform::qt {
+namespace {
+
+// Room on each side of a text item, half a full-width character.
+constexpr int kTextPadding = 8;
+
+QColor SystemColour(int index) {
+  COLORREF colour = GetSysColor(index);
+  return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
+const Surface* BitmapOf(const MenuItem& item) { return item.flags & MF_BITMAP ? FindGdi<Surface>(item.bitmap) : nullptr; }
+
+QSize ItemSize(const MenuItem& item, int rowHeight) {
+  if (const Surface* bitmap = BitmapOf(item)) return {bitmap->width, bitmap->height};
+  QFontMetrics metrics(SystemFont());
+  return {metrics.horizontalAdvance(MenuItemText(item.text), Qt::TextShowMnemonic) + 2 * kTextPadding, rowHeight};
+}
+
+int RowHeight(const Menu& menu, const MenuBarRow& row) {
+  int height = GetSystemMetrics(SM_CYMENU);
+  for (const std::vector<int>* group : {&row.left, &row.right})
+    for (int position : *group)
+      if (const Surface* bitmap = BitmapOf(menu.items[position])) height = std::max(height, bitmap->height);
+  return height;
+}
+
+}  // namespace
+
+MenuBarWidget::MenuBarWidget(HWND hwnd, QWidget* parent) : QWidget(parent), hwnd_(hwnd) {
+  setFocusPolicy(Qt::NoFocus);
+  setFont(SystemFont());
+}
+
+int MenuBarWidget::Rebuild(int width) {
+  slots_.clear();
+  const Menu* menu = FindMenu(GetMenu(hwnd_));
+  if (!menu) return 0;
+  int y = 0;
+  std::vector<MenuBarRow> rows = MenuBarRows(GetMenu(hwnd_));
+  if (rows.empty()) rows.emplace_back();  // an empty menu still shows its bar
+  for (const MenuBarRow& row : rows) {
+    int height = RowHeight(*menu, row);
+    int x = 0;
+    for (int position : row.left) {
+      QSize size = ItemSize(menu->items[position], height);
+      slots_.push_back({position, QRect(x, y, size.width(), height)});
+      x += size.width();
+    }
+    int rightWidth = 0;
+    for (int position : row.right) rightWidth += ItemSize(menu->items[position], height).width();
+    x = std::max(x, width - rightWidth);
+    for (int position : row.right) {
+      QSize size = ItemSize(menu->items[position], height);
+      slots_.push_back({position, QRect(x, y, size.width(), height)});
+      x += size.width();
+    }
+    y += height;
+  }
+  update();
+  return y;
+}
+
+const MenuBarWidget::Slot* MenuBarWidget::SlotAt(QPoint point) const {
+  for (const Slot& slot : slots_)
+    if (slot.rect.contains(point)) return &slot;
+  return nullptr;
+}
+
+const MenuBarWidget::Slot* MenuBarWidget::SlotOf(int position) const {
+  for (const Slot& slot : slots_)
+    if (slot.position == position) return &slot;
+  return nullptr;
+}
+
+void MenuBarWidget::OpenItem(int position, bool byKeyboard) {
+  HMENU bar = GetMenu(hwnd_);
+  const Menu* menu = FindMenu(bar);
+  const Slot* slot = SlotOf(position);
+  if (!menu || !slot) return;
+  const MenuItem& item = menu->items[position];
+  if (!(item.flags & MF_POPUP)) {
+    ChooseMenuItem(hwnd_, bar, position);
+    return;
+  }
+  if (item.flags & (MF_GRAYED | MF_DISABLED)) return;
+  if (popup_) popup_->hide();
+  QMenu* popup = BuildPopupMenu(hwnd_, item.popup, this);
+  popup->setAttribute(Qt::WA_DeleteOnClose);
+  popup->installEventFilter(this);
+  connect(popup, &QMenu::aboutToHide, this, [this, position] {
+    openPosition_ = -1;
+    justClosed_ = position;
+    QTimer::singleShot(0, this, [this] { justClosed_ = -1; });
+    update();
+  });
+  popup_ = popup;
+  openPosition_ = position;
+  update();
+  popup->popup(mapToGlobal(slot->rect.bottomLeft() + QPoint(0, 1)));
+  if (byKeyboard) {
+    for (QAction* action : popup->actions())
+      if (action->isEnabled() && !action->isSeparator()) {
+        popup->setActiveAction(action);
+        break;
+      }
+  }
+}
+
+void MenuBarWidget::OpenNeighbour(int step) {
+  const Menu* menu = FindMenu(GetMenu(hwnd_));
+  if (!menu || openPosition_ < 0 || slots_.empty()) return;
+  auto current = std::find_if(slots_.begin(), slots_.end(), [this](const Slot& s) { return s.position == openPosition_; });
+  if (current == slots_.end()) return;
+  size_t index = static_cast<size_t>(current - slots_.begin());
+  for (size_t tried = 1; tried < slots_.size(); ++tried) {
+    size_t next = (index + slots_.size() + step * static_cast<int>(tried)) % slots_.size();
+    const MenuItem& item = menu->items[slots_[next].position];
+    if ((item.flags & MF_POPUP) && !(item.flags & (MF_GRAYED | MF_DISABLED))) {
+      OpenItem(slots_[next].position, true);
+      return;
+    }
+  }
+}
+
+bool MenuBarWidget::eventFilter(QObject* watched, QEvent* event) {
+  // Left and Right move from one pop-up of the bar to the next, unless
+  // Right opens a cascade.
+  auto* popup = qobject_cast<QMenu*>(watched);
+  if (popup && popup == popup_ && event->type() == QEvent::KeyPress) {
+    int key = static_cast<QKeyEvent*>(event)->key();
+    QAction* active = popup->activeAction();
+    if (key == Qt::Key_Left || (key == Qt::Key_Right && !(active && active->menu()))) {
+      OpenNeighbour(key == Qt::Key_Left ? -1 : 1);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void MenuBarWidget::mousePressEvent(QMouseEvent* event) {
+  const Slot* slot = SlotAt(event->position().toPoint());
+  if (event->button() != Qt::LeftButton || !slot || slot->position == justClosed_) return;
+  OpenItem(slot->position, false);
+}
+
+void MenuBarWidget::PaintSlot(QPainter& painter, const Slot& slot) {
+  const MenuItem& item = FindMenu(GetMenu(hwnd_))->items[slot.position];
+  if (const Surface* bitmap = BitmapOf(item)) {
+    painter.drawImage(QRect(slot.rect.topLeft(), QSize(bitmap->width, bitmap->height)), SurfaceImage(*bitmap));
+    return;
+  }
+  bool open = slot.position == openPosition_;
+  if (open) painter.fillRect(slot.rect, SystemColour(COLOR_HIGHLIGHT));
+  int colour = open ? COLOR_HIGHLIGHTTEXT : item.flags & MF_GRAYED ? COLOR_GRAYTEXT : COLOR_MENUTEXT;
+  painter.setPen(SystemColour(colour));
+  painter.drawText(slot.rect, Qt::AlignCenter | Qt::TextShowMnemonic, MenuItemText(item.text));
+}
+
+void MenuBarWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), SystemColour(COLOR_MENU));
+  if (!FindMenu(GetMenu(hwnd_))) return;
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  for (const Slot& slot : slots_) PaintSlot(painter, slot);
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,52 @@
+// A window's menu bar, drawn by the layer itself from the core's menu
+// model: text items with their underlined mnemonics, bitmap items at their
+// full size, the right-hand group of each row, and the rows the menu breaks
+// into. Items of the bar open real QMenu pop-ups, which choose through the
+// core. Colours are the system colours, so that bitmap items drawn on
+// COLOR_MENU blend in.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+#include "win16/types.h"
+
+class QMenu;
+
+namespace platform::qt {
+
+class MenuBarWidget : public QWidget {
+ public:
+  MenuBarWidget(HWND hwnd, QWidget* parent);
+  // Lays the bar out again for the given width from the window's menu and
+  // gives its height: one or more rows of SM_CYMENU pixels, 0 for none.
+  int Rebuild(int width);
+  // Opens the pop-up of the item at that position of the bar, or chooses
+  // the item when it is a command.
+  void OpenItem(int position, bool byKeyboard);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Slot {
+    int position;
+    QRect rect;
+  };
+  const Slot* SlotAt(QPoint point) const;
+  const Slot* SlotOf(int position) const;
+  void OpenNeighbour(int step);
+  void PaintSlot(QPainter& painter, const Slot& slot);
+
+  HWND hwnd_;
+  std::vector<Slot> slots_;
+  QPointer<QMenu> popup_;
+  int openPosition_ = -1;
+  int justClosed_ = -1;  // a click on the item whose pop-up it closed does not reopen it
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,53 @@
+#include "qt/menu_popup.h"
+
+#include <QMenu>
+
+#include "core/menu_model.h"
+#include "win16/native_text.h"
+
+namespace platform::qt {
+namespace {
+
+QString Converted(const std::string& shiftJis) {
+  return QString::fromStdString(ShiftJisToUtf8(shiftJis)).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+void AddItem(QMenu& popup, HWND hwnd, HMENU menu, int position, const MenuItem& item) {
+  if (item.flags & MF_SEPARATOR) {
+    popup.addSeparator();
+    return;
+  }
+  if (item.flags & MF_POPUP) {
+    QMenu* cascade = BuildPopupMenu(hwnd, item.popup, &popup);
+    cascade->setTitle(MenuItemText(item.text));
+    cascade->setEnabled(!(item.flags & MF_GRAYED));
+    popup.addMenu(cascade);
+    return;
+  }
+  QAction* action = popup.addAction(MenuItemText(item.text));
+  action->setEnabled(!(item.flags & MF_GRAYED));
+  if (item.flags & MF_CHECKED) {
+    action->setCheckable(true);
+    action->setChecked(true);
+  }
+  QObject::connect(action, &QAction::triggered, [hwnd, menu, position] { ChooseMenuItem(hwnd, menu, position); });
+}
+
+}  // namespace
+
+QString MenuItemText(const std::string& shiftJis) {
+  MenuLabel label = ShownMenuLabel(shiftJis);
+  if (label.mnemonicIndex < 0) return Converted(label.text);
+  return Converted(label.text.substr(0, label.mnemonicIndex)) + QLatin1Char('&') +
+         Converted(label.text.substr(label.mnemonicIndex));
+}
+
+QMenu* BuildPopupMenu(HWND hwnd, HMENU menu, QWidget* parent) {
+  auto* popup = new QMenu(parent);
+  if (const Menu* record = FindMenu(menu))
+    for (size_t i = 0; i < record->items.size(); ++i)
+      AddItem(*popup, hwnd, menu, static_cast<int>(i), record->items[i]);
+  return popup;
+}
+
+}  // namespace platform::qt

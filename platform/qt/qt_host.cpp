@@ -1,0 +1,163 @@
+#include "qt/qt_host.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include "core/button_model.h"
+#include "core/listbox_model.h"
+#include "core/window_table.h"
+#include "qt/button_widget.h"
+#include "qt/hosted_windows.h"
+#include "qt/input_router.h"
+#include "qt/list_box_widget.h"
+#include "qt/menu_bar_widget.h"
+#include "qt/message_boxes.h"
+#include "qt/surface_widget.h"
+#include "qt/system_font.h"
+#include "qt/top_level_widget.h"
+#include "win16/native_text.h"
+
+namespace platform::qt {
+namespace {
+
+// The widget that shows a window inside its parent (or on its own). The
+// window's creation step has not run yet, so the class tells the kind.
+QWidget* MakeWindowWidget(const Window& window, QWidget* parent) {
+  if (window.proc == ListBoxProc) return new ListBoxWidget(window.handle, window.style, parent);
+  if (IsButton(window.handle)) {
+    auto* button = new ButtonWidget(window.handle, window.style, parent);
+    button->SetLabel(window.text);
+    return button;
+  }
+  if (!window.windowClass->isStandard) return new SurfaceWidget(window.handle, parent);
+  return new QWidget(parent);
+}
+
+QWidget* ParentClient(const Window& window) {
+  return window.style & WS_CHILD ? HostedWindowOf(window.parent).client.data() : nullptr;
+}
+
+}  // namespace
+
+QtHost::QtHost() : keys_(std::make_unique<InputRouter>()), messageBoxes_(std::make_unique<MessageBoxes>()) {}
+
+QtHost::~QtHost() = default;
+
+void QtHost::WindowCreated(HWND hwnd) {
+  Window* window = FindWindowRecord(hwnd);
+  if (!window) return;
+  if (window->style & WS_CHILD) {
+    QWidget* widget = MakeWindowWidget(*window, ParentClient(*window));
+    SetHostedWindow(hwnd, {widget, widget});
+    if (!window->visible) widget->hide();
+    GeometryChanged(hwnd);
+    return;
+  }
+  auto* top = new TopLevelWidget(hwnd, window->style, MakeWindowWidget(*window, nullptr));
+  SetHostedWindow(hwnd, {top, top->Client()});
+  TextChanged(hwnd);
+  top->LayOut();
+}
+
+void QtHost::WindowDestroyed(HWND hwnd) {
+  QWidget* widget = HostedWindowOf(hwnd).outer;
+  RemoveHostedWindow(hwnd);
+  if (!widget) return;
+  // The widget may be the one whose event is being handled.
+  widget->hide();
+  widget->deleteLater();
+}
+
+void QtHost::GeometryChanged(HWND hwnd) {
+  Window* window = FindWindowRecord(hwnd);
+  QWidget* widget = HostedWindowOf(hwnd).outer;
+  if (!window || !widget) return;
+  if (auto* top = dynamic_cast<TopLevelWidget*>(widget))
+    top->LayOut();
+  else
+    widget->setGeometry(window->x, window->y, window->width, window->height);
+}
+
+void QtHost::TextChanged(HWND hwnd) {
+  Window* window = FindWindowRecord(hwnd);
+  QWidget* widget = HostedWindowOf(hwnd).outer;
+  if (!window || !widget) return;
+  if (widget->isWindow())
+    widget->setWindowTitle(QString::fromStdString(ShiftJisToUtf8(window->text)));
+  else if (auto* button = dynamic_cast<ButtonWidget*>(widget))
+    button->SetLabel(window->text);
+}
+
+void QtHost::VisibilityChanged(HWND hwnd) {
+  Window* window = FindWindowRecord(hwnd);
+  QWidget* widget = HostedWindowOf(hwnd).outer;
+  if (!window || !widget) return;
+  if (!window->visible) {
+    widget->hide();
+  } else if (widget->isWindow() && window->minimized) {
+    widget->showMinimized();
+  } else {
+    widget->show();
+    if (widget->isWindow()) widget->activateWindow();
+  }
+}
+
+void QtHost::FocusChanged(HWND hwnd) {
+  HostedWindow widgets = HostedWindowOf(hwnd);
+  QWidget* widget = widgets.outer && widgets.outer->isWindow() ? widgets.client : widgets.outer;
+  if (widget && !widget->hasFocus()) widget->setFocus(Qt::OtherFocusReason);
+}
+
+void QtHost::ControlChanged(HWND hwnd) {
+  Window* window = FindWindowRecord(hwnd);
+  QWidget* widget = HostedWindowOf(hwnd).outer;
+  if (!window || !widget) return;
+  // Qt would grey a whole disabled window; the input router keeps input
+  // off it instead.
+  if (!widget->isWindow()) widget->setEnabled(window->enabled);
+  if (auto* list = dynamic_cast<ListBoxWidget*>(widget)) list->Sync();
+}
+
+void QtHost::SurfacePresented(HWND hwnd) {
+  if (QWidget* client = HostedWindowOf(hwnd).client) client->update();
+}
+
+void QtHost::MenuBarChanged(HWND hwnd) {
+  if (auto* top = dynamic_cast<TopLevelWidget*>(HostedWindowOf(hwnd).outer.data())) top->LayOut();
+}
+
+void QtHost::OpenMenuBarItem(HWND hwnd, int position) {
+  if (auto* top = dynamic_cast<TopLevelWidget*>(HostedWindowOf(hwnd).outer.data())) top->MenuBar()->OpenItem(position, true);
+}
+
+bool QtHost::WaitForInput() {
+  // Widgets of destroyed windows go only while no Qt event is being
+  // handled further up the stack, which might be one of theirs.
+  if (waiting_ == 0) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ++waiting_;
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  --waiting_;
+  return true;
+}
+
+void QtHost::DeliverKey(HWND hwnd, DWORD messageTime) { keys_->Deliver(hwnd, messageTime); }
+
+int QtHost::OpenMessageBox(const MessageBoxRequest& request, std::function<void(int)> answered) {
+  return messageBoxes_->Open(request, std::move(answered));
+}
+
+void QtHost::CloseMessageBox(int box) { messageBoxes_->Close(box); }
+
+TextExtent QtHost::MeasureText(std::string_view shiftJis) { return MeasureSystemText(shiftJis); }
+
+void QtHost::DrawTextLine(Surface& surface, const TextPlacement& placement, std::string_view shiftJis) {
+  DrawSystemText(surface, placement, shiftJis);
+}
+
+ScreenSize QtHost::Screen() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return Host::Screen();
+  return {screen->geometry().width(), screen->geometry().height()};
+}
+
+}  // namespace platform::qt

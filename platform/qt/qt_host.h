@@ -1,0 +1,48 @@
+// The Qt host: mirrors every window of the core with Qt widgets (top-level
+// windows with the layer's menu bar, windows of the program's own classes
+// as their surfaces, list boxes and push buttons as Qt controls), waits on
+// Qt's event loop, and feeds the user's input back to the core. One lives
+// for the program's run, installed with platform::SetHost.
+#pragma once
+
+#include <memory>
+
+#include "core/host.h"
+
+class QWidget;
+
+namespace platform::qt {
+
+class InputRouter;
+class MessageBoxes;
+
+class QtHost final : public Host {
+ public:
+  QtHost();
+  ~QtHost() override;
+
+  void WindowCreated(HWND hwnd) override;
+  void WindowDestroyed(HWND hwnd) override;
+  void GeometryChanged(HWND hwnd) override;
+  void TextChanged(HWND hwnd) override;
+  void VisibilityChanged(HWND hwnd) override;
+  void FocusChanged(HWND hwnd) override;
+  void ControlChanged(HWND hwnd) override;
+  void SurfacePresented(HWND hwnd) override;
+  void MenuBarChanged(HWND hwnd) override;
+  void OpenMenuBarItem(HWND hwnd, int position) override;
+  bool WaitForInput() override;
+  void DeliverKey(HWND hwnd, DWORD messageTime) override;
+  int OpenMessageBox(const MessageBoxRequest& request, std::function<void(int)> answered) override;
+  void CloseMessageBox(int box) override;
+  TextExtent MeasureText(std::string_view shiftJis) override;
+  void DrawTextLine(Surface& surface, const TextPlacement& placement, std::string_view shiftJis) override;
+  ScreenSize Screen() override;
+
+ private:
+  std::unique_ptr<InputRouter> keys_;
+  std::unique_ptr<MessageBoxes> messageBoxes_;
+  int waiting_ = 0;  // nesting of WaitForInput
+};
+
+}  // namespace platform::qt

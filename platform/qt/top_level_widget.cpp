@@ -1,0 +1,102 @@
+#include "qt/top_level_widget.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
+
+#include "core/activation.h"
+#include "core/drop_files.h"
+#include "core/input.h"
+#include "core/window_table.h"
+#include "qt/hosted_windows.h"
+#include "qt/menu_bar_widget.h"
+
+namespace platform::qt {
+namespace {
+
+Qt::WindowFlags FlagsOf(DWORD style) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+  if (style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint;
+  if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
+  return flags;
+}
+
+std::vector<std::string> LocalFiles(const QMimeData* mime) {
+  std::vector<std::string> paths;
+  if (!mime || !mime->hasUrls()) return paths;
+  for (const QUrl& url : mime->urls())
+    if (url.isLocalFile()) paths.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+  return paths;
+}
+
+}  // namespace
+
+TopLevelWidget::TopLevelWidget(HWND hwnd, DWORD style, QWidget* client)
+    : QWidget(nullptr, FlagsOf(style)), hwnd_(hwnd), menuBar_(new MenuBarWidget(hwnd, this)), client_(client) {
+  client_->setParent(this);
+  setAcceptDrops(true);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void TopLevelWidget::LayOut() {
+  Window* window = FindWindowRecord(hwnd_);
+  if (!window) return;
+  int menuHeight = menuBar_->Rebuild(window->width);
+  SetFrameMetrics(hwnd_, FrameMetrics{0, menuHeight, 0, 0});
+  menuBar_->setGeometry(0, 0, window->width, menuHeight);
+  menuBar_->setVisible(menuHeight > 0);
+  client_->setGeometry(0, menuHeight, window->clientWidth, window->clientHeight);
+  setFixedSize(window->width, window->height);
+  if (pos() != QPoint(window->x, window->y)) move(window->x, window->y);
+}
+
+void TopLevelWidget::closeEvent(QCloseEvent* event) {
+  // The window closes when its procedure lets the default processing
+  // destroy it, not when the desktop asks.
+  event->ignore();
+  PostInputMessage(hwnd_, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+void TopLevelWidget::changeEvent(QEvent* event) {
+  Window* window = FindWindowRecord(hwnd_);
+  if (window && WindowOfWidget(this) == hwnd_) {
+    if (event->type() == QEvent::WindowStateChange) window->minimized = isMinimized();
+    if (event->type() == QEvent::ActivationChange) WindowActivated(hwnd_, isActiveWindow());
+  }
+  QWidget::changeEvent(event);
+}
+
+void TopLevelWidget::moveEvent(QMoveEvent* event) {
+  // The desktop may move the window; the core's rectangle follows.
+  if (Window* window = FindWindowRecord(hwnd_); window && WindowOfWidget(this) == hwnd_) {
+    window->x = pos().x();
+    window->y = pos().y();
+  }
+  QWidget::moveEvent(event);
+}
+
+HWND TopLevelWidget::DropTargetAt(QPoint point) const {
+  QWidget* under = childAt(point);
+  HWND hwnd = WindowOfWidget(under ? under : this);
+  return hwnd ? hwnd : hwnd_;
+}
+
+void TopLevelWidget::dragEnterEvent(QDragEnterEvent* event) {
+  if (!LocalFiles(event->mimeData()).empty() && AcceptsDroppedFiles(DropTargetAt(event->position().toPoint())))
+    event->acceptProposedAction();
+}
+
+void TopLevelWidget::dragMoveEvent(QDragMoveEvent* event) {
+  if (AcceptsDroppedFiles(DropTargetAt(event->position().toPoint())))
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void TopLevelWidget::dropEvent(QDropEvent* event) {
+  if (FilesDropped(DropTargetAt(event->position().toPoint()), LocalFiles(event->mimeData())))
+    event->acceptProposedAction();
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,42 @@
+// A top-level window: the layer's own menu bar above a client area of
+// exactly the core's client size. The desktop's caption and frame lie
+// outside; the caption's close button asks the window to close with
+// WM_SYSCOMMAND SC_CLOSE, activation is posted as WM_ACTIVATE, and files
+// dropped on it go to the core.
+#pragma once
+
+#include <QWidget>
+
+#include "win16/types.h"
+
+namespace platform::qt {
+
+class MenuBarWidget;
+
+class TopLevelWidget : public QWidget {
+ public:
+  // The client area is client, which the top-level widget takes over.
+  TopLevelWidget(HWND hwnd, DWORD style, QWidget* client);
+  QWidget* Client() const { return client_; }
+  MenuBarWidget* MenuBar() const { return menuBar_; }
+  // Places the window, its menu bar and its client area as the core's
+  // record says, telling the core how high the menu bar is.
+  void LayOut();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  HWND DropTargetAt(QPoint point) const;
+
+  HWND hwnd_;
+  MenuBarWidget* menuBar_;
+  QWidget* client_;
+};
+
+}  // namespace platform::qt

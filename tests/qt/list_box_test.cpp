@@ -1,0 +1,103 @@
+// The list box widget mirrors the core's model and tells the core of the
+// user's choices only.
+#include <QListWidget>
+#include <QTest>
+
+#include <string>
+
+#include "core/window_table.h"
+#include "qt_test_app.h"
+
+namespace kavo::test {
+namespace {
+
+constexpr DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY;
+
+class ListBoxTest : public QtHostTest {
+ protected:
+  void SetUp() override {
+    QtHostTest::SetUp();
+    top = MakeTopLevel(300, 200);
+    list = CreateWindow("LISTBOX", "NAMELIST_2", kListStyle, 6, 6, 116, 92, top, 202, 1, nullptr);
+    for (const std::string& entry : entries) SendMessage(list, LB_ADDSTRING, 0, FarPointer(entry.c_str()));
+    widget = qobject_cast<QListWidget*>(WidgetOf(list));
+    ASSERT_NE(widget, nullptr);
+    DispatchWaiting();
+    Seen().clear();
+  }
+  std::vector<SeenMessage> SelectionChanges() {
+    std::vector<SeenMessage> changes;
+    for (const SeenMessage& s : SeenOf(WM_COMMAND))
+      if (s.hwnd == top && s.wParam == 202 && s.lParam == MAKELONG(list, LBN_SELCHANGE)) changes.push_back(s);
+    return changes;
+  }
+  void Click(int row) {
+    QRect item = widget->visualItemRect(widget->item(row));
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, item.center());
+  }
+
+  const std::vector<std::string> entries = {
+      platform::Utf8ToShiftJis("山田太郎\t722000\tM\t1"),
+      platform::Utf8ToShiftJis("表ソ\t700001\tF\t2"),  // second bytes 0x5C
+      std::string("cut\x83", 4),                          // a title cut after a lead byte
+  };
+  HWND top = 0, list = 0;
+  QListWidget* widget = nullptr;
+};
+
+TEST_F(ListBoxTest, ShowsEachEntryUpToItsFirstTab) {
+  ASSERT_EQ(widget->count(), 3);
+  EXPECT_EQ(widget->item(0)->text(), QStringLiteral("山田太郎"));
+  EXPECT_EQ(widget->item(1)->text(), QStringLiteral("表ソ"));
+  EXPECT_EQ(widget->item(2)->text(), QStringLiteral("cut\uFFFD"));
+  SendMessage(list, LB_RESETCONTENT, 0, 0);
+  EXPECT_EQ(widget->count(), 0);
+}
+
+TEST_F(ListBoxTest, ASelectionSetByMessageShowsAndNotifiesNobody) {
+  SendMessage(list, LB_SETCURSEL, 2, 0);
+  DispatchWaiting();
+  EXPECT_EQ(widget->currentRow(), 2);
+  EXPECT_TRUE(widget->item(2)->isSelected());
+  SendMessage(list, LB_SETCURSEL, 0xFFFF, 0);
+  DispatchWaiting();
+  EXPECT_TRUE(widget->selectedItems().isEmpty());
+  EXPECT_TRUE(SelectionChanges().empty());
+}
+
+TEST_F(ListBoxTest, AClickSelectsAndNotifiesEvenOnTheSelectedEntry) {
+  SendMessage(list, LB_SETCURSEL, 0, 0);
+  Click(1);
+  EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 1);
+  EXPECT_EQ(SelectionChanges().size(), 1u);
+  Click(1);
+  EXPECT_EQ(SelectionChanges().size(), 2u);
+  EXPECT_EQ(GetFocus(), list) << "the click gave the list the focus";
+}
+
+TEST_F(ListBoxTest, TheParentMayRefillTheListWhileHearingOfAClick) {
+  // As a reload does: the list is emptied and refilled from the handler.
+  static HWND refilled;
+  static const std::vector<std::string>* refill;
+  refilled = list;
+  refill = &entries;
+  WNDPROC recording = platform::FindWindowRecord(top)->proc;
+  static WNDPROC previous;
+  previous = recording;
+  platform::FindWindowRecord(top)->proc = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+    if (message == WM_COMMAND && HIWORD(lParam) == LBN_SELCHANGE) {
+      SendMessage(refilled, LB_RESETCONTENT, 0, 0);
+      SendMessage(refilled, LB_ADDSTRING, 0, FarPointer(refill->back().c_str()));
+      SendMessage(refilled, LB_SETCURSEL, 0, 0);
+    }
+    return previous(hwnd, message, wParam, lParam);
+  };
+  Click(1);
+  DispatchWaiting();
+  ASSERT_EQ(widget->count(), 1);
+  EXPECT_EQ(widget->item(0)->text(), QStringLiteral("cut\uFFFD"));
+  EXPECT_EQ(widget->currentRow(), 0);
+}
+
+}  // namespace
+}  // namespace kavo::test

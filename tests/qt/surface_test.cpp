@@ -1,0 +1,59 @@
+// A window of the program's own classes shows its surface exactly: pixel
+// for pixel at scale 1, and every pixel as a whole square block of device
+// pixels at a whole scale factor.
+#include <QImage>
+
+#include "core/window_table.h"
+#include "qt/grab.h"
+#include "qt_test_app.h"
+
+namespace kavo::test {
+namespace {
+
+class SurfaceTest : public QtHostTest {};
+
+// Fills a window's surface with a pattern in which neighbouring pixels
+// differ, and has it painted and presented.
+void Paint(HWND hwnd, uint32_t seed) {
+  platform::Surface& surface = platform::FindWindowRecord(hwnd)->surface;
+  for (int y = 0; y < surface.height; ++y)
+    for (int x = 0; x < surface.width; ++x)
+      surface.At(x, y) = (seed + static_cast<uint32_t>(x) * 0x0A1F07u + static_cast<uint32_t>(y) * 0x3300C5u) & 0xFFFFFFu;
+  InvalidateRect(hwnd, nullptr, FALSE);
+  UpdateWindow(hwnd);
+}
+
+TEST_F(SurfaceTest, AGrabShowsEverySurfacePixelAsAWholeBlock) {
+  HWND top = MakeTopLevel(120, 90);
+  HWND child = CreateWindow(kRecordingClass, "", WS_CHILD | WS_VISIBLE, 10, 20, 50, 30, top, 301, 1, nullptr);
+  Paint(top, 0x102030);
+  Paint(child, 0x808000);
+  QImage grabbed = platform::qt::GrabWindow(top);
+  ASSERT_FALSE(grabbed.isNull());
+  ASSERT_EQ(grabbed.width() % 120, 0);
+  const int scale = grabbed.width() / 120;
+#ifdef KAVO_TEST_SCALE_FACTOR
+  ASSERT_EQ(scale, KAVO_TEST_SCALE_FACTOR);
+#else
+  ASSERT_EQ(scale, 1);
+#endif
+  ASSERT_EQ(grabbed.height(), 90 * scale);
+  const platform::Surface& topPixels = platform::FindWindowRecord(top)->surface;
+  const platform::Surface& childPixels = platform::FindWindowRecord(child)->surface;
+  int mismatches = 0;
+  for (int y = 0; y < grabbed.height() && mismatches < 5; ++y)
+    for (int x = 0; x < grabbed.width() && mismatches < 5; ++x) {
+      int lx = x / scale, ly = y / scale;
+      bool inChild = lx >= 10 && lx < 60 && ly >= 20 && ly < 50;
+      uint32_t expected = inChild ? childPixels.At(lx - 10, ly - 20) : topPixels.At(lx, ly);
+      uint32_t shown = grabbed.pixel(x, y) & 0xFFFFFFu;
+      if (shown != expected) {
+        ++mismatches;
+        ADD_FAILURE() << "device pixel (" << x << ", " << y << ") shows " << std::hex << shown << " instead of "
+                      << expected;
+      }
+    }
+}
+
+}  // namespace
+}  // namespace kavo::test

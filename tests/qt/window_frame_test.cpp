@@ -1,0 +1,141 @@
+// A top-level window: its menu bar above a client area of the core's
+// client size, the caption's close button, and files dropped on it.
+#include <QApplication>
+#include <QDropEvent>
+#include <QImage>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include "qt/grab.h"
+#include "qt_test_app.h"
+
+namespace kavo::test {
+namespace {
+
+constexpr QRgb kMenuGrey = 0xFFC0C0C0;
+constexpr QRgb kRed = 0xFFFF0000;
+
+class WindowFrameTest : public QtHostTest {
+ protected:
+  void TearDown() override {
+    QtHostTest::TearDown();
+    if (menu) DestroyMenu(menu);
+    if (bitmap) DeleteObject(bitmap);
+  }
+  // A bar like the program's: a pop-up, a disabled blank, the right-hand
+  // blank and a red bitmap item of 96 x 20 after it.
+  HMENU MakeMenuBar() {
+    HMENU file = CreateMenu();
+    AppendMenu(file, MF_STRING, 903, "Open");
+    menu = CreateMenu();
+    AppendMenu(menu, MF_POPUP, file, "&File");
+    AppendMenu(menu, MF_STRING | MF_DISABLED, 916, " ");
+    AppendMenu(menu, MF_STRING | MF_HELP, 916, " ");
+    HDC dc = CreateCompatibleDC(0);
+    bitmap = CreateCompatibleBitmap(dc, 96, 20);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    RECT all{0, 0, 96, 20};
+    FillRect(dc, &all, red);
+    SelectObject(dc, old);
+    DeleteObject(red);
+    DeleteDC(dc);
+    AppendMenu(menu, MF_BITMAP, 913, MAKEINTRESOURCE(bitmap));
+    return menu;
+  }
+  HMENU menu = 0;
+  HBITMAP bitmap = 0;
+};
+
+TEST_F(WindowFrameTest, TheMenuBarTakesItsRowsFromTheClientAreaAndShowsBitmapsWhole) {
+  HWND top = MakeTopLevel(626, 400, MakeMenuBar());
+  RECT client;
+  GetClientRect(top, &client);
+  EXPECT_EQ(client.bottom, 400 - GetSystemMetrics(SM_CYMENU));
+  QImage shown = platform::qt::GrabWindow(top);
+  ASSERT_EQ(shown.size(), QSize(626, 400));
+  EXPECT_EQ(shown.pixel(626 - 96, 0), kRed) << "the bitmap item ends the bar's right-hand group";
+  EXPECT_EQ(shown.pixel(625, 19), kRed);
+  EXPECT_EQ(shown.pixel(626 - 97, 10), kMenuGrey);
+  EXPECT_EQ(shown.pixel(300, 10), kMenuGrey);
+
+  QTest::mouseClick(WidgetOf(top)->childAt(600, 10), Qt::LeftButton, {}, QPoint(600, 10));
+  DispatchWaiting();
+  std::vector<SeenMessage> commands = SeenOf(WM_COMMAND);
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_EQ(commands[0].wParam, 913);
+
+  ModifyMenu(menu, 1, MF_BYPOSITION | MF_MENUBREAK | MF_DISABLED, 916, " ");
+  GetClientRect(top, &client);
+  EXPECT_EQ(client.bottom, 400 - 2 * GetSystemMetrics(SM_CYMENU)) << "the break makes a second row";
+  shown = platform::qt::GrabWindow(top);
+  EXPECT_EQ(shown.pixel(625, 20), kRed);
+  EXPECT_EQ(shown.pixel(625, 19), kMenuGrey);
+}
+
+TEST_F(WindowFrameTest, AltAndAMnemonicOpenThePopUpForTheKeyboard) {
+  HWND top = MakeTopLevel(626, 400, MakeMenuBar());
+  HWND list = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE, 6, 6, 116, 92, top, 201, 1, nullptr);
+  SetFocus(list);
+  QTest::keyClick(WidgetOf(list), Qt::Key_F, Qt::AltModifier);
+  DispatchWaiting();
+  auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(popup->activeAction(), nullptr);
+  EXPECT_EQ(popup->activeAction()->text(), QStringLiteral("Open"));
+  QTest::keyClick(popup, Qt::Key_Return);
+  DispatchWaiting();
+  std::vector<SeenMessage> commands = SeenOf(WM_COMMAND);
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_EQ(commands[0].wParam, 903);
+}
+
+TEST_F(WindowFrameTest, TheCloseButtonAsksTheWindowToCloseItself) {
+  HWND top = MakeTopLevel(200, 100);
+  QWidget* widget = WidgetOf(top);
+  widget->close();
+  EXPECT_TRUE(IsWindow(top));
+  EXPECT_TRUE(widget->isVisible());
+  MSG msg;
+  ASSERT_TRUE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE));
+  EXPECT_EQ(msg.hwnd, top);
+  EXPECT_EQ(msg.message, WM_SYSCOMMAND);
+  EXPECT_EQ(msg.wParam, SC_CLOSE);
+  DispatchMessage(&msg);
+  EXPECT_FALSE(IsWindow(top));
+  EXPECT_FALSE(widget->isVisible());
+}
+
+TEST_F(WindowFrameTest, DroppedFilesReachAWindowThatAcceptsThem) {
+  HWND top = MakeTopLevel(200, 100);
+  QMimeData files;
+  files.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/誕生日.bir")), QUrl::fromLocalFile(QStringLiteral("/b"))});
+  // Qt delivers a drop only where the drag's entry was accepted.
+  auto Enter = [&] {
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(WidgetOf(top), &enter);
+    return enter.isAccepted();
+  };
+  EXPECT_FALSE(Enter()) << "the window does not accept files yet";
+
+  DragAcceptFiles(top, TRUE);
+  ASSERT_TRUE(Enter());
+  QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(WidgetOf(top), &drop);
+  EXPECT_TRUE(drop.isAccepted());
+  MSG msg;
+  ASSERT_TRUE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE));
+  EXPECT_EQ(msg.message, WM_DROPFILES);
+  EXPECT_EQ(msg.hwnd, top);
+  HDROP handle = msg.wParam;
+  EXPECT_EQ(DragQueryFile(handle, 0xFFFF, nullptr, 0), 2);
+  char name[128];
+  DragQueryFile(handle, 0, name, sizeof name);
+  EXPECT_EQ(std::string(name), platform::Utf8ToShiftJis("/tmp/誕生日.bir"));
+  DragFinish(handle);
+}
+
+}  // namespace
+}  // namespace kavo::test
