@@ -24,6 +24,14 @@ struct SharedBitmapSet {
   HBITMAP DigitImages[kDigitImageCount] = {};
 };
 
+// The open-file dialog's record and the buffers it points into.
+struct OpenFileState {
+  OPENFILENAME record{};
+  char filter[64] = {};
+  char file[512] = {};
+  char fileTitle[255] = {};
+};
+
 enum ListPosition : int { kUpper = 0, kMiddle = 1, kLower = 2 };
 
 struct AppState {
@@ -42,6 +50,7 @@ struct AppState {
   char CaptionText[100] = {};
   uint32_t DataFileTime = 0;  // 0: no time known
   PersonSelection Selections[3];  // by ListPosition
+  OpenFileState OpenFileRecord;
 
   HINSTANCE Instance = 0;
   HWND MainWindow = 0;

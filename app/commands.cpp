@@ -1,7 +1,11 @@
 #include "app/commands.h"
 
+#include <cstring>
+
+#include "app/about_dialog.h"
 #include "app/app_state.h"
 #include "app/main_window.h"
+#include "data/birthday_file.h"
 #include "data/person_lists.h"
 
 namespace kavo {
@@ -39,6 +43,58 @@ void OnCycleFocus(WORD command) {
   else
     app.FocusIndex = static_cast<int8_t>(app.FocusIndex == 1 ? 3 : app.FocusIndex - 1);
   FocusCurrentList();
+}
+
+WORD DialogTemplateOf(WORD command) {
+  switch (command) {
+    case kCommandAbout: return 102;
+    case kCommandKeyAssignments: return 504;
+    case kCommandAboutBiorhythm: return 503;
+    case kCommandAboutCompatibility: return 505;
+    case kCommandAboutPhysical: return 506;
+    case kCommandAboutEmotional: return 507;
+    default: return 508;
+  }
+}
+
+void OnHelpDialog(HWND hwnd, WORD command) {
+  DLGPROC procedure = MakeProcInstance(ABOUTDLGPROC, App().Instance);
+  DialogBox(App().Instance, MAKEINTRESOURCE(DialogTemplateOf(command)), hwnd, procedure);
+  FreeProcInstance(procedure);
+}
+
+void AppendAddSuffix(char* title) {
+  constexpr char kAddSuffix[] = "…を追加";
+  constexpr size_t kSuffixLimit = 40;
+  size_t length = std::strlen(title);
+  if (length > 0 && length < kSuffixLimit) std::strcat(title, kAddSuffix);
+}
+
+void OnOpenOrAdd(HWND hwnd, WORD command) {
+  AppState& app = App();
+  const bool add = command == kCommandAdd;
+  OPENFILENAME& record = app.OpenFileRecord.record;
+  record.hwndOwner = hwnd;
+  record.lpstrTitle = add ? "誕生日データの追加" : "誕生日データの読込み";
+  if (!GetOpenFileName(&record)) return;
+  std::strncpy(app.DataPath, record.lpstrFile, sizeof app.DataPath - 1);
+  if (!add) SendMessage(app.MasterList, LB_RESETCONTENT, 0, 0);
+  LoadBirthdayFile(app.MasterList, app.DataPath);
+  if (add) AppendAddSuffix(app.DataTitle);
+  UpdateCaption();
+  RecordDataFileTime();
+  ReportEmptyData();
+  PostMessage(hwnd, WM_COMMAND, kCommandNoGenderSplit, 0);
+}
+
+void OnEditor(HWND hwnd) {
+  constexpr char kEditorPrefix[] = "notepad.exe ";
+  char commandLine[sizeof kEditorPrefix + sizeof App().DataPath];
+  std::strcpy(commandLine, kEditorPrefix);
+  std::strcat(commandLine, App().DataPath);
+  constexpr UINT kFirstSuccess = 32;
+  if (WinExec(commandLine, SW_SHOWNORMAL) < kFirstSuccess)
+    MessageBox(hwnd, "メモ帳が起動できません", nullptr, MB_OK | MB_ICONHAND);
 }
 
 void OnGenderMode(HWND hwnd, WORD command) {
@@ -114,6 +170,22 @@ LRESULT OnCommand(HWND hwnd, WPARAM id, LPARAM lParam) {
     case kCommandMaleFemaleMale:
     case kCommandFemaleMaleFemale:
       OnGenderMode(hwnd, id);
+      return 0;
+    case kCommandAbout:
+    case kCommandKeyAssignments:
+    case kCommandAboutBiorhythm:
+    case kCommandAboutCompatibility:
+    case kCommandAboutPhysical:
+    case kCommandAboutEmotional:
+    case kCommandAboutIntellectual:
+      OnHelpDialog(hwnd, id);
+      return 0;
+    case kCommandOpen:
+    case kCommandAdd:
+      OnOpenOrAdd(hwnd, id);
+      return 0;
+    case kCommandEditor:
+      OnEditor(hwnd);
       return 0;
     case kCommandBlank:
       return 0;

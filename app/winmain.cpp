@@ -71,6 +71,31 @@ void TakeCommandLine(const char* commandLine) {
   if (path[0] == '\0') std::strcpy(path, "KAVO.BIR");
 }
 
+// The filter's pairs are separated by "|" in the source, turned into NUL
+// bytes at start-up.
+constexpr char kOpenFileFilter[] = "KAVOﾃﾞｰﾀﾌｧｲﾙ(*.BIR)|*.bir|すべてのﾌｧｲﾙ(*.*)|*.*|";
+constexpr DWORD kOpenFileRecordSize = 72;  // the 16-bit record's size
+
+void PrepareOpenFileRecord() {
+  OpenFileState& state = App().OpenFileRecord;
+  state = OpenFileState{};
+  std::memcpy(state.filter, kOpenFileFilter, sizeof kOpenFileFilter);
+  for (char* c = state.filter; *c; ++c)
+    if (*c == '|') *c = '\0';
+  std::strcpy(state.file, "KAVO.BIR");
+  OPENFILENAME& record = state.record;
+  record.lStructSize = kOpenFileRecordSize;
+  record.lpstrFilter = state.filter;
+  record.nFilterIndex = 1;
+  record.lpstrFile = state.file;
+  record.nMaxFile = sizeof state.file;
+  record.lpstrFileTitle = state.fileTitle;
+  record.nMaxFileTitle = sizeof state.fileTitle;
+  record.lpstrTitle = "誕生日データの読込み";
+  record.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+  record.lpstrDefExt = "BIR";
+}
+
 HMENU BuildMenuBar(HINSTANCE instance, LegendImage (&legend)[3]) {
   HMENU menu = LoadMenu(instance, MAKEINTRESOURCE(kMenuResource));
   int total = 0;
@@ -142,6 +167,7 @@ StartedProgram StartProgram(HINSTANCE instance, HINSTANCE previousInstance, LPST
   ReadToday();
   AppState& app = App();
   BuildWindowTitle(app.CaptionText, "", app.ShownYear, app.ShownMonth);
+  PrepareOpenFileRecord();
   TakeCommandLine(commandLine);
   HMENU menu = BuildMenuBar(instance, program.legend);
   app.Instance = instance;
