@@ -18,6 +18,8 @@ QString ShownText(const std::string& entry) {
 ListBoxWidget::ListBoxWidget(HWND hwnd, DWORD style, QWidget* parent) : QListWidget(parent), hwnd_(hwnd) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformItemSizes(true);
+  // Entries that do not fit are cut off at the edge, not shortened.
+  setTextElideMode(Qt::ElideNone);
   setFocusPolicy(Qt::ClickFocus);
   setTabKeyNavigation(false);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
