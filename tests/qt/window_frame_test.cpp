@@ -108,6 +108,25 @@ TEST_F(WindowFrameTest, TheCloseButtonAsksTheWindowToCloseItself) {
   EXPECT_FALSE(widget->isVisible());
 }
 
+TEST_F(WindowFrameTest, ActivationAndDeactivationArePosted) {
+  HWND top = MakeTopLevel(200, 100);
+  WidgetOf(top)->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(top)));
+  DispatchWaiting();
+  EXPECT_EQ(GetActiveWindow(), top);
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  DispatchWaiting();
+  EXPECT_EQ(GetActiveWindow(), 0);
+  std::vector<SeenMessage> activations = SeenOf(WM_ACTIVATE);
+  ASSERT_GE(activations.size(), 2u);
+  EXPECT_EQ(activations.front().wParam, WA_ACTIVE);
+  EXPECT_EQ(activations.back().wParam, WA_INACTIVE);
+  EXPECT_EQ(HIWORD(activations.back().lParam), 0) << "not minimised";
+}
+
 TEST_F(WindowFrameTest, DroppedFilesReachAWindowThatAcceptsThem) {
   HWND top = MakeTopLevel(200, 100);
   QMimeData files;
