@@ -1,5 +1,6 @@
 // DialogBox: making a dialog from its template, its modal loop with the
 // dialog keys, EndDialog, and the default processing of the dialog class.
+#include "core/button_model.h"
 #include "core/dialog_model.h"
 #include "core/host.h"
 #include "core/modal_loop.h"
@@ -19,8 +20,7 @@ DialogState* StateOf(HWND hwnd) {
 }
 
 bool IsPushButton(HWND hwnd) {
-  Window* window = FindWindowRecord(hwnd);
-  return window && window->windowClass->name == "BUTTON" && (window->style & 0x0F) <= BS_DEFPUSHBUTTON;
+  return IsButton(hwnd) && (FindWindowRecord(hwnd)->style & 0x0F) <= BS_DEFPUSHBUTTON;
 }
 
 bool BelongsTo(HWND hwnd, HWND dialog) {

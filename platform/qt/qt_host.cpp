@@ -4,14 +4,18 @@
 #include <QScreen>
 
 #include "core/button_model.h"
+#include "core/dialog_model.h"
 #include "core/listbox_model.h"
 #include "core/window_table.h"
 #include "qt/button_widget.h"
+#include "qt/dialog_window.h"
+#include "qt/file_dialogs.h"
 #include "qt/hosted_windows.h"
 #include "qt/input_router.h"
 #include "qt/list_box_widget.h"
 #include "qt/menu_bar_widget.h"
 #include "qt/message_boxes.h"
+#include "qt/static_widget.h"
 #include "qt/surface_widget.h"
 #include "qt/system_font.h"
 #include "qt/top_level_widget.h"
@@ -29,6 +33,7 @@ QWidget* MakeWindowWidget(const Window& window, QWidget* parent) {
     button->SetLabel(window.text);
     return button;
   }
+  if (window.proc == StaticProc) return new StaticWidget(window.handle, parent);
   if (!window.windowClass->isStandard) return new SurfaceWidget(window.handle, parent);
   return new QWidget(parent);
 }
@@ -39,7 +44,10 @@ QWidget* ParentClient(const Window& window) {
 
 }  // namespace
 
-QtHost::QtHost() : keys_(std::make_unique<InputRouter>()), messageBoxes_(std::make_unique<MessageBoxes>()) {}
+QtHost::QtHost()
+    : keys_(std::make_unique<InputRouter>()),
+      messageBoxes_(std::make_unique<MessageBoxes>()),
+      fileDialogs_(std::make_unique<FileDialogs>()) {}
 
 QtHost::~QtHost() = default;
 
@@ -97,6 +105,7 @@ void QtHost::VisibilityChanged(HWND hwnd) {
   } else if (widget->isWindow() && window->minimized) {
     widget->showMinimized();
   } else {
+    if (IsDialogWindow(hwnd)) PrepareDialogWindow(hwnd, *widget, *HostedWindowOf(hwnd).client);
     widget->show();
     if (widget->isWindow()) widget->activateWindow();
   }
@@ -147,6 +156,13 @@ int QtHost::OpenMessageBox(const MessageBoxRequest& request, std::function<void(
 }
 
 void QtHost::CloseMessageBox(int box) { messageBoxes_->Close(box); }
+
+int QtHost::OpenFileDialog(const OpenFileRequest& request,
+                           std::function<void(std::optional<OpenFileAnswer>)> answered) {
+  return fileDialogs_->Open(request, std::move(answered));
+}
+
+void QtHost::CloseFileDialog(int dialog) { fileDialogs_->Close(dialog); }
 
 TextExtent QtHost::MeasureText(std::string_view shiftJis) { return MeasureSystemText(shiftJis); }
 

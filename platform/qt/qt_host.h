@@ -1,7 +1,9 @@
 // The Qt host: mirrors every window of the core with Qt widgets (top-level
 // windows with the layer's menu bar, windows of the program's own classes
-// as their surfaces, list boxes and push buttons as Qt controls), waits on
-// Qt's event loop, and feeds the user's input back to the core. One lives
+// as their surfaces, list boxes and push buttons as Qt controls, dialogs
+// with their static controls), shows message boxes and the open-file
+// dialog, waits on Qt's event loop, and feeds the user's input back to the
+// core. One lives
 // for the program's run, installed with platform::SetHost.
 #pragma once
 
@@ -15,6 +17,7 @@ namespace platform::qt {
 
 class InputRouter;
 class MessageBoxes;
+class FileDialogs;
 
 class QtHost final : public Host {
  public:
@@ -35,6 +38,9 @@ class QtHost final : public Host {
   void DeliverKey(HWND hwnd, DWORD messageTime) override;
   int OpenMessageBox(const MessageBoxRequest& request, std::function<void(int)> answered) override;
   void CloseMessageBox(int box) override;
+  int OpenFileDialog(const OpenFileRequest& request,
+                     std::function<void(std::optional<OpenFileAnswer>)> answered) override;
+  void CloseFileDialog(int dialog) override;
   TextExtent MeasureText(std::string_view shiftJis) override;
   void DrawTextLine(Surface& surface, const TextPlacement& placement, std::string_view shiftJis) override;
   ScreenSize Screen() override;
@@ -42,6 +48,7 @@ class QtHost final : public Host {
  private:
   std::unique_ptr<InputRouter> keys_;
   std::unique_ptr<MessageBoxes> messageBoxes_;
+  std::unique_ptr<FileDialogs> fileDialogs_;
   int waiting_ = 0;  // nesting of WaitForInput
 };
 

@@ -84,7 +84,7 @@ TEST_F(DialogTest, ItShowsModallyOverItsDisabledOwnerWithItsControlsAtTheirPixel
     top = WidgetOf(dialog);
     client = ClientOf(dialog)->geometry();
     for (HWND control : platform::ChildrenOf(dialog)) controls.push_back(WidgetOf(control)->geometry());
-    ownerEnabled = WidgetOf(owner)->isEnabled();
+    ownerEnabled = platform::FindWindowRecord(owner)->enabled;
     EXPECT_TRUE(top->isVisible());
     EXPECT_EQ(top->windowType(), Qt::Dialog);
     EXPECT_EQ(top->windowModality(), Qt::WindowModal);
@@ -98,7 +98,7 @@ TEST_F(DialogTest, ItShowsModallyOverItsDisabledOwnerWithItsControlsAtTheirPixel
   EXPECT_EQ(controls, (std::vector<QRect>{QRect(26, 40, 5, 4), QRect(40, 20, 398, 16), QRect(90, 88, 390, 16),
                                           QRect(10, 120, 60, 36), QRect(210, 172, 80, 28)}));
   EXPECT_FALSE(ownerEnabled);
-  EXPECT_TRUE(WidgetOf(owner)->isEnabled());
+  EXPECT_TRUE(platform::FindWindowRecord(owner)->enabled);
 }
 
 bool IsDark(QRgb pixel) { return qGray(pixel) < 128; }

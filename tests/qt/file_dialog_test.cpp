@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/window_table.h"
 #include "qt_test_app.h"
 
 namespace kavo::test {
@@ -31,7 +33,7 @@ QStringList ChoosableNames(QFileDialog& dialog, const QString& directory) {
   auto* model = dialog.findChild<QFileSystemModel*>();
   if (!model) return {};
   QModelIndex parent = model->index(directory);
-  if (!QTest::qWaitFor([&] { return model->rowCount(parent) >= 3; }, 5000)) return {};
+  if (!QTest::qWaitFor([&] { return model->rowCount(parent) >= 2; }, 5000)) return {};
   QStringList names;
   for (int row = 0; row < model->rowCount(parent); ++row) {
     QModelIndex index = model->index(row, 0, parent);
@@ -52,7 +54,7 @@ class FileDialogTest : public QtHostTest {
     for (char& c : filter)
       if (c == '|') c = '\0';
     title = platform::Utf8ToShiftJis("誕生日データの読込み");
-    std::snprintf(file, sizeof file, "%s", (directory / "KAVO.BIR").c_str());
+    std::snprintf(file, sizeof file, "%s", (directory / "family.bir").c_str());
     owner = MakeTopLevel(626, 400);
     DispatchWaiting();
     record.lStructSize = 72;
@@ -77,11 +79,11 @@ class FileDialogTest : public QtHostTest {
   OPENFILENAME record{};
 };
 
-TEST_F(FileDialogTest, ItListsBirthdayFilesInAnyCaseAndAddsTheDefaultExtension) {
-  QString shownTitle;
+TEST_F(FileDialogTest, ItListsBirthdayFilesInAnyCaseAndAddsTheDefaultExtensionToATypedName) {
+  QString shownTitle, proposed;
   QStringList names, filters;
   Qt::WindowModality modality = Qt::NonModal;
-  bool transientToOwner = false, ownerEnabled = true;
+  bool transientToOwner = false, ownerEnabled = true;  // in the core: Qt keeps top-level windows enabled
   QTimer::singleShot(0, [&] {
     QFileDialog* dialog = ShownFileDialog();
     ASSERT_NE(dialog, nullptr);
@@ -89,13 +91,15 @@ TEST_F(FileDialogTest, ItListsBirthdayFilesInAnyCaseAndAddsTheDefaultExtension) 
     filters = dialog->nameFilters();
     modality = dialog->windowModality();
     transientToOwner = dialog->windowHandle()->transientParent() == WidgetOf(owner)->windowHandle();
-    ownerEnabled = WidgetOf(owner)->isEnabled();
+    ownerEnabled = platform::FindWindowRecord(owner)->enabled;
     names = ChoosableNames(*dialog, QString::fromStdString(directory.string()));
-    dialog->selectFile(QStringLiteral("family"));
+    proposed = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("KAVO"));
     static_cast<QDialog*>(dialog)->accept();
   });
   ASSERT_TRUE(GetOpenFileName(&record));
-  EXPECT_EQ(std::string(file), (directory / "family.BIR").string()) << "the typed name gets the default extension";
+  EXPECT_EQ(std::string(file), (directory / "KAVO.BIR").string()) << "the typed name gets the default extension";
+  EXPECT_EQ(proposed, QStringLiteral("family.bir"));
   EXPECT_EQ(shownTitle, QStringLiteral("誕生日データの読込み"));
   EXPECT_EQ(filters, (QStringList{QStringLiteral("KAVOﾃﾞｰﾀﾌｧｲﾙ(*.BIR) (*.[bB][iI][rR])"),
                                   QStringLiteral("すべてのﾌｧｲﾙ(*.*) (*.*)")}));
@@ -103,7 +107,7 @@ TEST_F(FileDialogTest, ItListsBirthdayFilesInAnyCaseAndAddsTheDefaultExtension) 
   EXPECT_EQ(modality, Qt::WindowModal);
   EXPECT_TRUE(transientToOwner);
   EXPECT_FALSE(ownerEnabled);
-  EXPECT_TRUE(WidgetOf(owner)->isEnabled());
+  EXPECT_TRUE(platform::FindWindowRecord(owner)->enabled);
 }
 
 TEST_F(FileDialogTest, CancellingChangesNothing) {

@@ -1,0 +1,76 @@
+#include "qt/file_dialogs.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "qt/dialog_window.h"
+
+namespace platform::qt {
+namespace {
+
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+QString FromNative(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+void SetFilters(QFileDialog& dialog, const OpenFileRequest& request) {
+  QStringList filters;
+  for (const FileFilter& filter : request.filters) filters << QtNameFilter(filter);
+  if (filters.isEmpty()) return;
+  dialog.setNameFilters(filters);
+  dialog.selectNameFilter(filters.value(request.filterIndex - 1, filters.front()));
+}
+
+void Propose(QFileDialog& dialog, const OpenFileRequest& request) {
+  QFileInfo proposal(FromNative(request.proposal));
+  QString directory = request.initialDirectory.empty() ? proposal.absolutePath() : FromNative(request.initialDirectory);
+  dialog.setDirectory(directory);
+  if (!request.proposal.empty()) dialog.selectFile(proposal.fileName());
+}
+
+std::optional<OpenFileAnswer> AnswerOf(const QFileDialog& dialog, int result) {
+  QStringList files = dialog.selectedFiles();
+  if (result != QDialog::Accepted || files.isEmpty()) return std::nullopt;
+  int filterIndex = static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
+  return OpenFileAnswer{QFile::encodeName(files.front()).toStdString(), filterIndex > 0 ? filterIndex : 1};
+}
+
+}  // namespace
+
+QString QtNameFilter(const FileFilter& filter) {
+  QStringList patterns;
+  for (const std::string& pattern : filter.patterns) patterns << FromUtf8(CaseInsensitivePattern(pattern));
+  return FromUtf8(filter.description) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+int FileDialogs::Open(const OpenFileRequest& request, std::function<void(std::optional<OpenFileAnswer>)> answered) {
+  auto* dialog = new QFileDialog(nullptr, FromUtf8(request.title));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog->setDefaultSuffix(FromUtf8(request.defaultExtension));
+  SetFilters(*dialog, request);
+  Propose(*dialog, request);
+  MakeModalToOwner(*dialog, request.owner);
+  int number = ++lastDialog_;
+  QObject::connect(dialog, &QDialog::finished, dialog, [this, number, answered, dialog](int result) {
+    open_.erase(number);
+    answered(AnswerOf(*dialog, result));
+  });
+  open_[number] = dialog;
+  dialog->show();
+  return number;
+}
+
+void FileDialogs::Close(int dialog) {
+  auto found = open_.find(dialog);
+  if (found == open_.end()) return;
+  if (QFileDialog* shown = found->second) {
+    shown->disconnect();
+    shown->hide();
+    shown->deleteLater();
+  }
+  open_.erase(found);
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,34 @@
+// The open-file dialog as a QFileDialog (Qt's own, the same on every
+// desktop): the record's title, its filters with patterns that match in
+// any case, the proposal selected in its directory, the default suffix,
+// and only existing files when they must exist; modal to the owner's
+// window. It never waits: the core's own nested loop runs while it is
+// open.
+#pragma once
+
+#include <QFileDialog>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "win16/commdlg.h"
+
+namespace platform::qt {
+
+class FileDialogs {
+ public:
+  int Open(const OpenFileRequest& request, std::function<void(std::optional<OpenFileAnswer>)> answered);
+  void Close(int dialog);
+
+ private:
+  std::map<int, QPointer<QFileDialog>> open_;
+  int lastDialog_ = 0;
+};
+
+// A filter as QFileDialog takes it: the description, then the patterns in
+// any case in parentheses, which the dialog does not show.
+QString QtNameFilter(const FileFilter& filter);
+
+}  // namespace platform::qt
