@@ -7,5 +7,6 @@ namespace kavo::cli {
 
 int RunRhythmCommand(int argc, char** argv);
 int RunCompatCommand(int argc, char** argv);
+int RunRenderCommand(int argc, char** argv);
 
 }  // namespace kavo::cli

@@ -22,6 +22,10 @@ const Command kCommands[] = {
     {"entries", kavo::cli::RunEntriesCommand,
      "entries [--raw | --json] FILE [MORE_FILES...]  what the program reads from birthday files"},
     {"ics", kavo::cli::RunIcsCommand, "ics FILE [--from YYYY-MM-DD] [--months N]  triple critical days as a calendar"},
+#ifdef KAVO_CLI_RENDER
+    {"render", kavo::cli::RunRenderCommand,
+     "render FILE [--month YYYY-MM] [--today YYYY-MM-DD] -o OUT.png  a picture of the program's window"},
+#endif
 };
 
 void PrintUsage(FILE* out) {

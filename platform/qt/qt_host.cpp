@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <cstdio>
+
 #include "core/button_model.h"
 #include "core/dialog_model.h"
 #include "core/listbox_model.h"
+#include "core/message_box_model.h"
 #include "core/window_table.h"
 #include "qt/button_widget.h"
 #include "qt/dialog_window.h"
@@ -152,6 +155,11 @@ bool QtHost::WaitForInput() {
 void QtHost::DeliverKey(HWND hwnd, DWORD messageTime) { keys_->Deliver(hwnd, messageTime); }
 
 int QtHost::OpenMessageBox(const MessageBoxRequest& request, std::function<void(int)> answered) {
+  if (answerAtOnce_) {
+    std::fprintf(stderr, "%s\n", ShiftJisToUtf8(request.text).c_str());
+    answered(MessageBoxButtons(request.flags).front());
+    return 0;
+  }
   return messageBoxes_->Open(request, std::move(answered));
 }
 

@@ -45,11 +45,16 @@ class QtHost final : public Host {
   void DrawTextLine(Surface& surface, const TextPlacement& placement, std::string_view shiftJis) override;
   ScreenSize Screen() override;
 
+  // Off-screen nobody can answer: every box then takes its first button at
+  // once, and its text goes to standard error.
+  void AnswerMessageBoxesAtOnce(bool atOnce) { answerAtOnce_ = atOnce; }
+
  private:
   std::unique_ptr<InputRouter> keys_;
   std::unique_ptr<MessageBoxes> messageBoxes_;
   std::unique_ptr<FileDialogs> fileDialogs_;
   int waiting_ = 0;  // nesting of WaitForInput
+  bool answerAtOnce_ = false;
 };
 
 }  // namespace platform::qt

@@ -1,0 +1,29 @@
+// Running the program under the Qt host: what main() does, and the
+// off-screen run with which the companion tool takes a picture of a month.
+// This header includes no Qt, so that the tool can use it.
+#pragma once
+
+#include <ctime>
+#include <functional>
+#include <string>
+
+#include "win16/types.h"
+
+namespace platform::qt {
+
+struct ProgramRun {
+  std::string commandLine;  // the native command-line tail
+  bool offscreen = false;   // no display; message boxes answer at once
+  std::time_t now = 0;      // when not 0, the clock the program runs on
+  // Runs once the window has had its first paint, inside the message loop.
+  std::function<void()> whenShown;
+};
+
+// Sets up Qt, the system font and the host, and runs WinMain; returns its
+// exit code.
+int RunProgram(int argc, char** argv, const ProgramRun& run);
+
+// Writes the top-level window of hwnd, menu bar and client area, as a PNG.
+bool SaveWindowPicture(HWND hwnd, const std::string& path);
+
+}  // namespace platform::qt

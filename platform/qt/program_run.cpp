@@ -1,0 +1,49 @@
+#include "program_run.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTimer>
+#include <QTranslator>
+
+#include <vector>
+
+#include "qt/grab.h"
+#include "qt/qt_host.h"
+#include "qt/system_font.h"
+#include "win16/clock.h"
+#include "win16/entry.h"
+#include "win16/native_text.h"
+#include "win16/window.h"
+
+namespace platform::qt {
+
+int RunProgram(int argc, char** argv, const ProgramRun& run) {
+  if (run.offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  QGuiApplication::setDesktopFileName(QStringLiteral("kavo"));
+  QTranslator qtTexts;
+  if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtTexts);
+  QApplication::setFont(SystemFont());
+  QtHost host;
+  host.AnswerMessageBoxesAtOnce(run.offscreen);
+  SetHost(&host);
+  PinCurrentTime(run.now);
+  if (run.whenShown) QTimer::singleShot(0, run.whenShown);
+  // The tail is the data file's path: its native form is kept beside the
+  // Shift-JIS one, so that a name Shift-JIS cannot spell still opens.
+  std::string tail = AdoptNativePath(run.commandLine);
+  std::vector<char> commandLine(tail.begin(), tail.end());
+  commandLine.push_back('\0');
+  int result = WinMain(1, 0, commandLine.data(), SW_SHOWNORMAL);
+  SetHost(nullptr);
+  return result;
+}
+
+bool SaveWindowPicture(HWND hwnd, const std::string& path) {
+  QImage picture = GrabWindow(hwnd);
+  return !picture.isNull() && picture.save(QString::fromStdString(path), "PNG");
+}
+
+}  // namespace platform::qt
