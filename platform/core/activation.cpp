@@ -9,6 +9,12 @@ namespace {
 
 HWND activeWindow = 0;
 
+bool IsWithin(HWND hwnd, HWND ancestor) {
+  for (; hwnd; hwnd = GetParent(hwnd))
+    if (hwnd == ancestor) return true;
+  return false;
+}
+
 }  // namespace
 
 void WindowActivated(HWND hwnd, bool active) {
@@ -19,6 +25,10 @@ void WindowActivated(HWND hwnd, bool active) {
   else if (activeWindow == hwnd)
     activeWindow = 0;
   PostInputMessage(hwnd, WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, MAKELONG(0, window->minimized ? 1 : 0));
+  // As the desktop does, a window that becomes active gets the keyboard
+  // focus unless one of its own windows already has it; the main window
+  // hands it on to the current name list.
+  if (active && !window->minimized && !IsWithin(GetFocus(), hwnd)) SetFocus(hwnd);
 }
 
 }  // namespace platform

@@ -110,4 +110,15 @@ TEST_F(DefaultProcessingTest, ActivationIsPostedWithTheMinimisedFlag) {
   EXPECT_EQ(activations, (std::vector<std::pair<WPARAM, LPARAM>>{{WA_ACTIVE, 0}, {WA_INACTIVE, MAKELONG(0, 1)}}));
 }
 
+TEST_F(DefaultProcessingTest, ActivationGivesTheFocusUnlessOneOfTheWindowsHasIt) {
+  HWND list = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, main, 201, 1, nullptr);
+  SetFocus(0);
+  platform::WindowActivated(main, true);
+  EXPECT_EQ(GetFocus(), main);
+  SetFocus(list);
+  platform::WindowActivated(main, false);
+  platform::WindowActivated(main, true);
+  EXPECT_EQ(GetFocus(), list) << "the focus stays where it was inside the window";
+}
+
 }  // namespace
