@@ -1,0 +1,28 @@
+// Starting the built program in an X session on a chosen date, as a user
+// would: with a birthday file on the command line.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/e2e/x_session.h"
+
+namespace e2e {
+
+struct Program {
+  pid_t pid = 0;
+  std::string window;  // the main window's X id, "" when none appeared
+};
+
+// Starts kavo with the arguments on the local date given as
+// "YYYY-MM-DD hh:mm:ss" and waits for its first window.
+Program StartProgram(XSession& session, const std::vector<std::string>& arguments,
+                     const std::string& localDate = "2026-12-20 10:00:00", const std::string& workingDirectory = "");
+
+// The sample birthday file of the repository.
+std::string SampleFile();
+
+// A fresh directory for one test's files.
+std::string ScratchDirectory(const std::string& name);
+
+}  // namespace e2e

@@ -1,0 +1,172 @@
+#include "tests/e2e/x_session.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+
+namespace e2e {
+namespace {
+
+std::string Trim(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
+pid_t Spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
+            const std::string& workingDirectory, int stdoutFd = -1) {
+  pid_t pid = fork();
+  if (pid != 0) return pid;
+  setpgid(0, 0);
+  for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
+  if (!workingDirectory.empty() && chdir(workingDirectory.c_str()) != 0) _exit(127);
+  int devNull = open("/dev/null", O_RDWR);
+  dup2(devNull, 0);
+  dup2(stdoutFd >= 0 ? stdoutFd : devNull, 1);
+  if (!getenv("KAVO_E2E_VERBOSE")) dup2(devNull, 2);
+  std::vector<char*> args;
+  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  execvp(args[0], args.data());
+  _exit(127);
+}
+
+void Stop(pid_t pid) {
+  if (pid <= 0) return;
+  kill(-pid, SIGTERM);
+  for (int i = 0; i < 50; ++i) {
+    if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  kill(-pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+}
+
+// Reads a binary PPM (P6, maxval 255), as ImageMagick writes it.
+Image ParsePpm(const std::string& data) {
+  Image image;
+  int maxval = 0;
+  int consumed = 0;
+  if (std::sscanf(data.c_str(), "P6 %d %d %d%n", &image.width, &image.height, &maxval, &consumed) != 3 ||
+      maxval != 255)
+    return {};
+  size_t offset = static_cast<size_t>(consumed) + 1;
+  size_t count = static_cast<size_t>(image.width) * image.height;
+  if (data.size() < offset + 3 * count) return {};
+  image.pixels.resize(count);
+  for (size_t i = 0; i < count; ++i) {
+    const auto* p = reinterpret_cast<const unsigned char*>(data.data() + offset + 3 * i);
+    image.pixels[i] = (p[0] << 16) | (p[1] << 8) | p[2];
+  }
+  return image;
+}
+
+}  // namespace
+
+void Settle(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+XSession::XSession(int width, int height) {
+  StartServer(width, height);
+  windowManager_ = Spawn({"openbox", "--sm-disable"}, {{"DISPLAY", display_}}, "");
+  // openbox is ready once it owns the screen's window-manager selection.
+  for (int i = 0; i < 100; ++i) {
+    if (Run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos) return;
+    Settle(50);
+  }
+}
+
+void XSession::StartServer(int width, int height) {
+  int fds[2];
+  if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
+  std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+  server_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"}, {}, "",
+                  -1);
+  close(fds[1]);
+  char number[16] = {};
+  ssize_t count = read(fds[0], number, sizeof number - 1);
+  close(fds[0]);
+  if (count <= 0) throw std::runtime_error("Xvfb did not start");
+  display_ = ":" + Trim(number);
+}
+
+XSession::~XSession() {
+  for (pid_t pid : programs_) Stop(pid);
+  Stop(windowManager_);
+  Stop(server_);
+}
+
+pid_t XSession::Launch(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
+                       const std::string& workingDirectory) {
+  std::map<std::string, std::string> all = env;
+  all["DISPLAY"] = display_;
+  all["QT_QPA_PLATFORM"] = "xcb";
+  pid_t pid = Spawn(argv, all, workingDirectory);
+  programs_.push_back(pid);
+  return pid;
+}
+
+int XSession::WaitForExit(pid_t pid, int timeoutMs) {
+  for (int waited = 0; waited < timeoutMs; waited += 20) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    Settle(20);
+  }
+  return -1;
+}
+
+bool XSession::IsRunning(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
+
+std::string XSession::Run(const std::string& command) {
+  std::string full = "DISPLAY=" + display_ + " " + command + " 2>/dev/null";
+  FILE* pipe = popen(full.c_str(), "r");
+  if (!pipe) return "";
+  std::string out;
+  char buffer[65536];
+  size_t count;
+  while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, count);
+  pclose(pipe);
+  return out;
+}
+
+std::string XSession::WaitForWindow(pid_t pid, int timeoutMs) {
+  for (int waited = 0; waited < timeoutMs; waited += 100) {
+    std::string ids = Trim(Run("xdotool search --onlyvisible --pid " + std::to_string(pid)));
+    if (!ids.empty()) return ids.substr(0, ids.find('\n'));
+    Settle(100);
+  }
+  return "";
+}
+
+std::string XSession::WaitForName(const std::string& window, const std::string& expected, int timeoutMs) {
+  std::string name;
+  for (int waited = 0; waited < timeoutMs; waited += 50) {
+    name = WindowName(window);
+    if (name == expected) break;
+    Settle(50);
+  }
+  return name;
+}
+
+std::string XSession::WindowName(const std::string& window) { return Trim(Run("xdotool getwindowname " + window)); }
+
+std::string XSession::ActiveWindow() { return Trim(Run("xdotool getactivewindow")); }
+
+void XSession::Key(const std::string& window, const std::string& keys) {
+  Run("xdotool windowactivate --sync " + window + " key --clearmodifiers " + keys);
+}
+
+void XSession::ClickAt(const std::string& window, int x, int y) {
+  Run("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+}
+
+void XSession::Activate(const std::string& window) { Run("xdotool windowactivate --sync " + window); }
+
+Image XSession::Capture(const std::string& window) { return ParsePpm(Run("import -window " + window + " ppm:-")); }
+
+}  // namespace e2e

@@ -1,0 +1,64 @@
+// A real X session for end-to-end tests: Xvfb, the openbox window manager
+// and programs started in it, driven with xdotool and read back with
+// xdotool, xprop and ImageMagick's import.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;  // 0x00RRGGBB
+  uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+class XSession {
+ public:
+  // Starts Xvfb on a free display with the given screen size, and openbox.
+  XSession(int width = 1024, int height = 768);
+  ~XSession();
+  XSession(const XSession&) = delete;
+  XSession& operator=(const XSession&) = delete;
+
+  const std::string& Display() const { return display_; }
+
+  // Starts a program in the session with extra environment variables;
+  // returns its pid.
+  pid_t Launch(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env = {},
+               const std::string& workingDirectory = "");
+  // Waits for a program to end; returns its exit status or -1 on timeout.
+  int WaitForExit(pid_t pid, int timeoutMs);
+  bool IsRunning(pid_t pid);
+
+  // Runs a command with DISPLAY set and returns what it printed, trimmed.
+  std::string Run(const std::string& command);
+  // Polls until a visible window of the pid appears; returns its id or "".
+  std::string WaitForWindow(pid_t pid, int timeoutMs = 10000);
+  // Polls until the window's name equals expected; returns the last name.
+  std::string WaitForName(const std::string& window, const std::string& expected, int timeoutMs = 5000);
+  std::string WindowName(const std::string& window);
+  std::string ActiveWindow();
+  void Key(const std::string& window, const std::string& keys);
+  void ClickAt(const std::string& window, int x, int y);
+  void Activate(const std::string& window);
+  Image Capture(const std::string& window);
+
+ private:
+  void StartServer(int width, int height);
+  std::string display_;
+  pid_t server_ = 0;
+  pid_t windowManager_ = 0;
+  std::vector<pid_t> programs_;
+};
+
+// Milliseconds of wall time to let the program react to input.
+void Settle(int ms = 300);
+
+}  // namespace e2e
