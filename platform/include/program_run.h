@@ -23,6 +23,9 @@ struct ProgramRun {
 // exit code.
 int RunProgram(int argc, char** argv, const ProgramRun& run);
 
+// Paints the top-level window of hwnd on the screen now, children and all.
+void PaintWindowNow(HWND hwnd);
+
 // Writes the top-level window of hwnd, menu bar and client area, as a PNG.
 bool SaveWindowPicture(HWND hwnd, const std::string& path);
 

@@ -4,10 +4,12 @@
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QTranslator>
+#include <QWidget>
 
 #include <vector>
 
 #include "qt/grab.h"
+#include "qt/hosted_windows.h"
 #include "qt/qt_host.h"
 #include "qt/system_font.h"
 #include "win16/clock.h"
@@ -39,6 +41,10 @@ int RunProgram(int argc, char** argv, const ProgramRun& run) {
   int result = WinMain(1, 0, commandLine.data(), SW_SHOWNORMAL);
   SetHost(nullptr);
   return result;
+}
+
+void PaintWindowNow(HWND hwnd) {
+  if (QWidget* widget = HostedWindowOf(hwnd).outer) widget->window()->repaint();
 }
 
 bool SaveWindowPicture(HWND hwnd, const std::string& path) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the direction of the includes between the folders of the program:
 #   calc/ sees only the standard library;
-#   Qt is included only in platform/qt/;
+#   Qt is included only in platform/qt/ (and in the bare Qt window that the
+#   start-up benchmark measures the program against);
 #   platform/core internals are included only by the platform layer and its tests;
 #   data/ and panels/ see app/ only through the application state.
 set -u
@@ -26,7 +27,7 @@ fail "calc/ includes something other than the standard library and calc/" \
 
 fail "Qt is included outside platform/qt/" \
   "$(includes calc data panels app resources tools platform/core platform/include bench fuzz tests |
-     grep -E '#\s*include\s*[<"](Q[A-Za-z]|qt)' | grep -v '^tests/qt/')"
+     grep -E '#\s*include\s*[<"](Q[A-Za-z]|qt)' | grep -v -E '^(tests/qt/|bench/startup/bare_window.cpp:)')"
 
 fail "platform internals are included above the layer" \
   "$(includes calc data panels app resources tools | grep -E '#\s*include\s*"(core|qt)/')"
