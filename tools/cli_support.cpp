@@ -19,6 +19,20 @@ bool ReadDigits(const std::string& text, size_t start, size_t count, int& value)
 
 }  // namespace
 
+JsonAndDates ReadJsonAndDates(const char* command, int argc, char** argv) {
+  JsonAndDates arguments;
+  for (int i = 0; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--json")
+      arguments.json = true;
+    else if (arg.starts_with("-"))
+      throw UsageError(std::string(command) + ": unknown option " + arg);
+    else
+      arguments.dates.push_back(arg);
+  }
+  return arguments;
+}
+
 std::optional<int32_t> ParseIsoDate(const std::string& text) {
   int year, month, day;
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace kavo::cli {
 
@@ -13,6 +14,14 @@ namespace kavo::cli {
 struct UsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// The arguments of a command that takes only --json besides its dates.
+struct JsonAndDates {
+  bool json = false;
+  std::vector<std::string> dates;
+};
+// Throws UsageError on any other option, naming the command.
+JsonAndDates ReadJsonAndDates(const char* command, int argc, char** argv);
 
 // YYYY-MM-DD of a real calendar day from 1583 to 9999, as a day number.
 std::optional<int32_t> ParseIsoDate(const std::string& text);

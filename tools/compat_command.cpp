@@ -12,17 +12,7 @@
 namespace kavo::cli {
 
 int RunCompatCommand(int argc, char** argv) {
-  bool json = false;
-  std::vector<std::string> dates;
-  for (int i = 0; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (arg == "--json")
-      json = true;
-    else if (arg.starts_with("-"))
-      throw UsageError("compat: unknown option " + arg);
-    else
-      dates.push_back(arg);
-  }
+  auto [json, dates] = ReadJsonAndDates("compat", argc, argv);
   if (dates.size() != 2) throw UsageError("usage: kavo-cli compat BIRTH1 BIRTH2 [--json]");
   int32_t first = RequireIsoDate(dates[0], "first birth date");
   int32_t second = RequireIsoDate(dates[1], "second birth date");

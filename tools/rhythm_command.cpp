@@ -76,17 +76,7 @@ void PrintJson(const RhythmReport& report) {
 }  // namespace
 
 int RunRhythmCommand(int argc, char** argv) {
-  bool json = false;
-  std::vector<std::string> dates;
-  for (int i = 0; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (arg == "--json")
-      json = true;
-    else if (arg.starts_with("-"))
-      throw UsageError("rhythm: unknown option " + arg);
-    else
-      dates.push_back(arg);
-  }
+  auto [json, dates] = ReadJsonAndDates("rhythm", argc, argv);
   if (dates.empty() || dates.size() > 2) throw UsageError("usage: kavo-cli rhythm BIRTH [DATE] [--json]");
   RhythmReport report{};
   report.birth = RequireIsoDate(dates[0], "birth date");
