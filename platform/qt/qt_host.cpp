@@ -179,8 +179,12 @@ void QtHost::DrawTextLine(Surface& surface, const TextPlacement& placement, std:
 }
 
 ScreenSize QtHost::Screen() {
+  // The offscreen platform's screen is a stand-in of 800 × 600 device
+  // pixels, which shrinks in logical pixels as the scale factor grows;
+  // off screen the window is laid out as on an ordinary desktop instead,
+  // so that its picture is the same at every factor.
   QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return Host::Screen();
+  if (!screen || QGuiApplication::platformName() == QLatin1String("offscreen")) return Host::Screen();
   return {screen->geometry().width(), screen->geometry().height()};
 }
 
