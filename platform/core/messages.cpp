@@ -150,10 +150,6 @@ LONG DispatchMessage(const MSG* msg) {
   return result;
 }
 
-LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  return proc ? proc(hwnd, message, wParam, lParam) : 0;
-}
-
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM) {
   Window* window = FindWindowRecord(hwnd);
   if (!window) return 0;

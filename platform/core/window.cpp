@@ -123,7 +123,6 @@ ATOM RegisterClass(const WNDCLASS* windowClass) {
   record.name = windowClass->lpszClassName;
   record.proc = windowClass->lpfnWndProc;
   record.style = windowClass->style;
-  record.windowExtra = std::max(0, windowClass->cbWndExtra);
   record.instance = windowClass->hInstance;
   record.icon = windowClass->hIcon;
   record.cursor = windowClass->hCursor;
@@ -135,14 +134,6 @@ ATOM RegisterClass(const WNDCLASS* windowClass) {
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
   constexpr HCURSOR kArrow = 1;
   return instance == 0 && name == IDC_ARROW ? kArrow : 0;
-}
-
-BOOL UnregisterClass(LPCSTR className, HINSTANCE) {
-  auto& byName = Classes().byName;
-  auto found = byName.find(className ? className : "");
-  if (found == byName.end() || found->second.isStandard) return FALSE;
-  byName.erase(found);
-  return TRUE;
 }
 
 HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width, int height,
@@ -165,7 +156,6 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y
   record->y = y;
   record->width = std::max(0, width);
   record->height = std::max(0, height);
-  record->extra.assign(static_cast<size_t>(windowClass->windowExtra), 0);
   HWND hwnd = AllocateHandle(std::move(record));
   if (!hwnd) return 0;
   Window* window = FindWindowRecord(hwnd);
@@ -209,21 +199,6 @@ HWND GetDlgItem(HWND parent, int id) {
 int GetDlgCtrlID(HWND hwnd) {
   Window* window = FindWindowRecord(hwnd);
   return window ? window->id : 0;
-}
-
-WORD GetWindowWord(HWND hwnd, int offset) {
-  Window* window = FindWindowRecord(hwnd);
-  if (!window || offset < 0 || static_cast<size_t>(offset) + 2 > window->extra.size()) return 0;
-  return static_cast<WORD>(window->extra[offset] | (window->extra[offset + 1] << 8));
-}
-
-WORD SetWindowWord(HWND hwnd, int offset, WORD value) {
-  Window* window = FindWindowRecord(hwnd);
-  if (!window || offset < 0 || static_cast<size_t>(offset) + 2 > window->extra.size()) return 0;
-  WORD previous = GetWindowWord(hwnd, offset);
-  window->extra[offset] = static_cast<BYTE>(value & 0xFF);
-  window->extra[offset + 1] = static_cast<BYTE>(value >> 8);
-  return previous;
 }
 
 void SetWindowText(HWND hwnd, LPCSTR text) {
@@ -286,11 +261,6 @@ BOOL ShowWindow(HWND hwnd, int command) {
   }
   CurrentHost().VisibilityChanged(hwnd);
   return wasVisible;
-}
-
-BOOL IsWindowVisible(HWND hwnd) {
-  Window* window = FindWindowRecord(hwnd);
-  return window && window->visible ? TRUE : FALSE;
 }
 
 BOOL IsIconic(HWND hwnd) {

@@ -21,7 +21,6 @@ struct WindowClassRecord {
   std::string name;
   WNDPROC proc = nullptr;
   UINT style = 0;
-  int windowExtra = 0;
   HINSTANCE instance = 0;
   HICON icon = 0;
   HCURSOR cursor = 0;
@@ -47,7 +46,6 @@ struct Window {
   bool needsPaint = false;
   bool painting = false;
   bool acceptsFiles = false;  // DragAcceptFiles
-  std::vector<BYTE> extra;
   Surface surface;  // own classes only
   std::unique_ptr<ControlState> control;
 };

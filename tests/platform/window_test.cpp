@@ -176,14 +176,6 @@ TEST_F(WindowTest, FocusMovesWithKillAndSetFocus) {
   EXPECT_EQ(seen[1].message, WM_SETFOCUS);
 }
 
-TEST_F(WindowTest, WindowWordsStayInsideTheExtraBytes) {
-  HWND hwnd = CreateWindow("RecordingClass", "", 0, 0, 0, 10, 10, 0, 0, 1, nullptr);
-  EXPECT_EQ(SetWindowWord(hwnd, 0, 0xBEEF), 0);
-  EXPECT_EQ(GetWindowWord(hwnd, 0), 0xBEEF);
-  EXPECT_EQ(SetWindowWord(hwnd, 1, 1), 0) << "a word at offset 1 would pass the 2 extra bytes";
-  EXPECT_EQ(GetWindowWord(hwnd, 0), 0xBEEF);
-}
-
 TEST(FarPointerTest, RoundTripsAndKeepsNullAsZero) {
   char a[4], b[4];
   EXPECT_EQ(FarPointer(nullptr), 0);

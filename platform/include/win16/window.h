@@ -18,7 +18,6 @@ inline constexpr UINT WM_SIZE = 0x0005;
 inline constexpr UINT WM_ACTIVATE = 0x0006;
 inline constexpr UINT WM_SETFOCUS = 0x0007;
 inline constexpr UINT WM_KILLFOCUS = 0x0008;
-inline constexpr UINT WM_SETTEXT = 0x000C;
 inline constexpr UINT WM_PAINT = 0x000F;
 inline constexpr UINT WM_CLOSE = 0x0010;
 inline constexpr UINT WM_QUIT = 0x0012;
@@ -28,7 +27,6 @@ inline constexpr UINT WM_KEYUP = 0x0101;
 inline constexpr UINT WM_CHAR = 0x0102;
 inline constexpr UINT WM_SYSKEYDOWN = 0x0104;
 inline constexpr UINT WM_SYSKEYUP = 0x0105;
-inline constexpr UINT WM_SYSCHAR = 0x0106;
 inline constexpr UINT WM_INITDIALOG = 0x0110;
 inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT WM_SYSCOMMAND = 0x0112;
@@ -71,8 +69,6 @@ inline constexpr int SW_SHOWNORMAL = 1;
 inline constexpr int SW_SHOWMINIMIZED = 2;
 inline constexpr int SW_SHOW = 5;
 
-inline constexpr int CW_USEDEFAULT = static_cast<int16_t>(0x8000);
-
 struct WNDCLASS {
   UINT style;
   WNDPROC lpfnWndProc;
@@ -86,13 +82,14 @@ struct WNDCLASS {
   LPCSTR lpszClassName;
 };
 
+// Window extra bytes are not kept: nothing reads them, and the panels keep
+// their records by window handle.
 ATOM RegisterClass(const WNDCLASS* windowClass);
 
 // The host shows its own arrow over every window, so the only cursor there
 // is to load is the system arrow.
 inline const LPCSTR IDC_ARROW = MAKEINTRESOURCE(32512);
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
-BOOL UnregisterClass(LPCSTR className, HINSTANCE instance);
 
 // hMenu is the child id for WS_CHILD windows. Runs WM_CREATE before it
 // returns; a creation step that returns -1 destroys the window and gives 0.
@@ -114,10 +111,6 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
 BOOL TranslateMessage(const MSG* msg);
 LONG DispatchMessage(const MSG* msg);
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-
-WORD GetWindowWord(HWND hwnd, int offset);
-WORD SetWindowWord(HWND hwnd, int offset, WORD value);
 
 void SetWindowText(HWND hwnd, LPCSTR text);
 int GetWindowText(HWND hwnd, char* buffer, int bufferSize);
@@ -125,7 +118,6 @@ void GetClientRect(HWND hwnd, RECT* rect);
 void GetWindowRect(HWND hwnd, RECT* rect);
 void MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
 BOOL ShowWindow(HWND hwnd, int command);
-BOOL IsWindowVisible(HWND hwnd);
 BOOL IsIconic(HWND hwnd);
 BOOL EnableWindow(HWND hwnd, BOOL enable);
 HWND SetFocus(HWND hwnd);
