@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/tools/cli_run.h"
+
+namespace {
+
+struct PngFile {
+  uint32_t width = 0;
+  uint32_t height = 0;
+  std::string bytes;
+};
+
+// The size comes from the IHDR chunk, which a PNG file always starts with.
+PngFile ReadPng(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  PngFile png;
+  png.bytes.assign(std::istreambuf_iterator<char>(file), {});
+  if (png.bytes.size() < 24 || png.bytes.compare(1, 3, "PNG") != 0) return png;
+  auto word = [&](size_t at) {
+    const auto* b = reinterpret_cast<const unsigned char*>(png.bytes.data() + at);
+    return static_cast<uint32_t>(b[0] << 24 | b[1] << 16 | b[2] << 8 | b[3]);
+  };
+  png.width = word(16);
+  png.height = word(20);
+  return png;
+}
+
+class RenderCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    directory_ = std::filesystem::temp_directory_path() / "kavo-render-test";
+    std::filesystem::create_directories(directory_);
+  }
+  void TearDown() override { std::filesystem::remove_all(directory_); }
+  std::string Out(const char* name) { return (directory_ / name).string(); }
+  std::string Sample() { return std::string(std::getenv("KAVO_SOURCE_DIR")) + "/examples/KAVO.BIR"; }
+  std::filesystem::path directory_;
+};
+
+TEST_F(RenderCommandTest, DrawsTheWholeWindowAndTheMonthAskedFor) {
+  std::string december = Out("december.png"), january = Out("january.png"), again = Out("again.png");
+  ASSERT_EQ(RunCli("render " + Sample() + " --today 2026-12-20 -o " + december).status, 0);
+  ASSERT_EQ(RunCli("render " + Sample() + " --today 2026-12-20 --month 2027-01 -o " + january).status, 0);
+  ASSERT_EQ(RunCli("render " + Sample() + " --month 2026-12 --today 2026-12-20 -o " + again).status, 0);
+  PngFile shown = ReadPng(december);
+  EXPECT_EQ(shown.width, 626u);
+  EXPECT_GT(shown.height, 390u) << "the client area and the menu bar above it";
+  EXPECT_NE(ReadPng(january).bytes, shown.bytes);
+  EXPECT_EQ(ReadPng(again).bytes, shown.bytes) << "today's month is the month shown at start";
+}
+
+TEST_F(RenderCommandTest, BadArgumentsAndUnwritablePictures) {
+  for (const std::string& arguments : std::vector<std::string>{
+           "render", "render " + Sample(), "render " + Sample() + " -o", "render -o x.png",
+        "render " + Sample() + " --month 2026-13 -o x.png", "render " + Sample() + " --month 1581-12 -o x.png",
+        "render " + Sample() + " --today 2026-02-30 -o x.png", "render " + Sample() + " --frobnicate -o x.png"})
+    EXPECT_EQ(RunCli(arguments).status, 2) << arguments;
+  EXPECT_EQ(RunCli("render " + Sample() + " -o " + Out("no/such/folder/x.png")).status, 1);
+}
+
+}  // namespace
