@@ -31,14 +31,30 @@ namespace {
 // window's creation step has not run yet, so the class tells the kind.
 QWidget* MakeWindowWidget(const Window& window, QWidget* parent) {
   if (window.proc == ListBoxProc) return new ListBoxWidget(window.handle, window.style, parent);
-  if (IsButton(window.handle)) {
-    auto* button = new ButtonWidget(window.handle, window.style, parent);
-    button->SetLabel(window.text);
-    return button;
-  }
+  if (IsButton(window.handle)) return new ButtonWidget(window.handle, window.style, parent);
   if (window.proc == StaticProc) return new StaticWidget(window.handle, parent);
   if (!window.windowClass->isStandard) return new SurfaceWidget(window.handle, parent);
   return new QWidget(parent);
+}
+
+// A label as a screen reader says it: without the & that marks a
+// mnemonic, where && stands for one &.
+QString WithoutMnemonicMarkers(const QString& text) {
+  QString spoken;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'&' && ++i == text.size()) break;
+    spoken += text[i];
+  }
+  return spoken;
+}
+
+// What assistive tools call a window: its text, as a label shows it for a
+// button or a static. An icon static's text names its icon resource, which
+// is nothing to say.
+QString AccessibleName(const Window& window, const QString& text) {
+  bool isStatic = window.proc == StaticProc;
+  if (isStatic && (window.style & 0x0F) == SS_ICON) return {};
+  return isStatic || IsButton(window.handle) ? WithoutMnemonicMarkers(text) : text;
 }
 
 QWidget* ParentClient(const Window& window) {
@@ -61,6 +77,7 @@ void QtHost::WindowCreated(HWND hwnd) {
     QWidget* widget = MakeWindowWidget(*window, ParentClient(*window));
     SetHostedWindow(hwnd, {widget, widget});
     if (!window->visible) widget->hide();
+    TextChanged(hwnd);
     GeometryChanged(hwnd);
     return;
   }
@@ -93,10 +110,14 @@ void QtHost::TextChanged(HWND hwnd) {
   Window* window = FindWindowRecord(hwnd);
   QWidget* widget = HostedWindowOf(hwnd).outer;
   if (!window || !widget) return;
+  QString text = QString::fromStdString(ShiftJisToUtf8(window->text));
   if (widget->isWindow())
-    widget->setWindowTitle(QString::fromStdString(ShiftJisToUtf8(window->text)));
+    widget->setWindowTitle(text);
   else if (auto* button = dynamic_cast<ButtonWidget*>(widget))
     button->SetLabel(window->text);
+  // Set even where Qt would find a name itself, which for a window leaves
+  // out a "[*]" of the caption.
+  widget->setAccessibleName(AccessibleName(*window, text));
 }
 
 void QtHost::VisibilityChanged(HWND hwnd) {

@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QWidget>
 
-#include <cstdlib>
 #include <ctime>
 
 #include "app/app_state.h"
@@ -68,9 +67,8 @@ const ProgramPicture& ShowProgramOnce() {
   static bool ran = false;
   if (ran) return shown;
   ran = true;
-  const char* source = std::getenv("KAVO_SOURCE_DIR");
   platform::qt::ProgramRun run;
-  run.commandLine = std::string(source ? source : ".") + "/examples/KAVO.BIR";
+  run.commandLine = KAVO_SAMPLE_FILE;
   run.offscreen = true;
   run.now = FixedNow();
   run.whenShown = [] {
