@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# Makes the PNG icons of the hicolor theme from their sources: 16 and 32
-# pixels from the drawings kavo-16.xpm and kavo-32.xpm, the larger sizes
-# from kavo.svg. The PNGs are committed, so building needs neither tool;
-# run this after changing a source (a test says when one is out of date).
+# Makes the PNG icons of the hicolor theme from their sources: 32 pixels
+# from the program's window icon (icon 104, resources/icons/kavo.xpm), 16
+# pixels from the drawing kavo-16.xpm, the larger sizes from kavo.svg. The
+# PNGs are committed, so building needs neither tool; run this after
+# changing a source (a test says when one is out of date).
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib.sh"
 kavo_install librsvg2-bin imagemagick
 icons="$KAVO_ROOT/packaging/icons"
 mkdir -p "$icons/png"
-for size in 16 32; do
-  /usr/bin/convert "$icons/kavo-$size.xpm" -strip -define png:exclude-chunks=date,time "$icons/png/kavo-$size.png"
-done
+pixel_art() { /usr/bin/convert "$1" -strip -define png:exclude-chunks=date,time "$2"; }
+pixel_art "$KAVO_ROOT/resources/icons/kavo.xpm" "$icons/png/kavo-32.png"
+pixel_art "$icons/kavo-16.xpm" "$icons/png/kavo-16.png"
 for size in 48 64 128 256; do
   rsvg-convert --width "$size" --height "$size" "$icons/kavo.svg" --output "$icons/png/kavo-$size.png"
 done

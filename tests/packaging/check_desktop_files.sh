@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The desktop integration files, checked by the tools that read them:
-#   desktop FILE | metainfo FILE | mime FILE | man PAGE... | icons DIR
+#   desktop FILE | metainfo FILE | mime FILE | man PAGE... | icons DIR WINDOW_ICON
 #   names PACKAGING_DIR (the files agree on the names they share)
 # Any complaint, even one the tool lets pass, fails the check.
 set -euo pipefail
@@ -47,19 +47,19 @@ check_man() {
 pixels() { /usr/bin/convert "$1" -depth 8 rgba:- | md5sum; }
 
 # Sizes, transparency, and the PNGs made from their sources as
-# render-icons.sh makes them.
+# render-icons.sh makes them: 32 pixels is the program's window icon.
 check_icons() {
-  local dir=$1 size
+  local dir=$1 windowIcon=$2 size
   for size in 16 32 48 64 128 256; do
     local png="$dir/png/kavo-$size.png"
     [ "$(/usr/bin/identify -format '%w %h %[channels]' "$png")" = "$size $size srgba" ] ||
       fail "$png is not $size x $size with alpha"
     [ "$(/usr/bin/convert "$png" -format '%[fx:p{0,0}.a]' info:)" = 0 ] || fail "$png: corner not transparent"
   done
-  for size in 16 32; do
-    [ "$(pixels "$dir/kavo-$size.xpm")" = "$(pixels "$dir/png/kavo-$size.png")" ] ||
-      fail "png/kavo-$size.png differs from kavo-$size.xpm: run packaging/icons/render-icons.sh"
-  done
+  [ "$(pixels "$windowIcon")" = "$(pixels "$dir/png/kavo-32.png")" ] ||
+    fail "png/kavo-32.png differs from the window icon $windowIcon: run packaging/icons/render-icons.sh"
+  [ "$(pixels "$dir/kavo-16.xpm")" = "$(pixels "$dir/png/kavo-16.png")" ] ||
+    fail "png/kavo-16.png differs from kavo-16.xpm: run packaging/icons/render-icons.sh"
   for size in 48 64 128 256; do
     rsvg-convert --width "$size" --height "$size" "$dir/kavo.svg" --output "$scratch/$size.png"
     [ "$(pixels "$scratch/$size.png")" = "$(pixels "$dir/png/kavo-$size.png")" ] ||
