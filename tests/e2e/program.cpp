@@ -1,7 +1,10 @@
 #include "tests/e2e/program.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace e2e {
 
@@ -22,11 +25,38 @@ Program StartProgram(XSession& session, const std::vector<std::string>& argument
 
 std::string SampleFile() { return std::string(KAVO_SOURCE_DIR) + "/examples/KAVO.BIR"; }
 
+// The scratch directories of this process, removed when it ends. The pid
+// keeps test runs from different build trees apart.
+struct ScratchDirectories {
+  std::vector<std::filesystem::path> made;
+  ~ScratchDirectories() {
+    std::error_code ignored;
+    for (const auto& directory : made) std::filesystem::remove_all(directory, ignored);
+  }
+};
+
 std::string ScratchDirectory(const std::string& name) {
-  std::filesystem::path directory = std::filesystem::temp_directory_path() / ("kavo-e2e-" + name);
+  static ScratchDirectories directories;
+  std::filesystem::path directory =
+      std::filesystem::temp_directory_path() / ("kavo-e2e-" + std::to_string(getpid()) + "-" + name);
   std::filesystem::remove_all(directory);
   std::filesystem::create_directories(directory);
+  directories.made.push_back(directory);
   return directory.string();
+}
+
+void WriteBirthdayFile(const std::string& path, const std::vector<std::string>& lines) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  for (const std::string& line : lines) file << line << "\r\n";
+}
+
+Image Render(const std::string& file, const std::string& today, const std::string& month) {
+  static int count = 0;
+  std::string picture = ScratchDirectory("render-" + std::to_string(++count)) + "/window.png";
+  std::string command = std::string("QT_QPA_PLATFORM=offscreen '") + KAVO_CLI + "' render '" + file + "' --today " +
+                        today + (month.empty() ? "" : " --month " + month) + " -o '" + picture + "' >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0) return {};
+  return ReadImageFile(picture);
 }
 
 }  // namespace e2e

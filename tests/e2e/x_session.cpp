@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -68,6 +69,27 @@ Image ParsePpm(const std::string& data) {
 }
 
 }  // namespace
+
+Image Image::Crop(int x, int y, int cropWidth, int cropHeight) const {
+  if (x < 0 || y < 0) return {};
+  Image part;
+  part.width = std::max(0, std::min(cropWidth, width - x));
+  part.height = std::max(0, std::min(cropHeight, height - y));
+  for (int row = 0; row < part.height; ++row)
+    for (int column = 0; column < part.width; ++column) part.pixels.push_back(At(x + column, y + row));
+  return part;
+}
+
+Image ReadImageFile(const std::string& path) {
+  FILE* pipe = popen(("convert '" + path + "' -depth 8 ppm:- 2>/dev/null").c_str(), "r");
+  if (!pipe) return {};
+  std::string data;
+  char buffer[65536];
+  size_t count;
+  while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0) data.append(buffer, count);
+  pclose(pipe);
+  return ParsePpm(data);
+}
 
 void Settle(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
@@ -155,6 +177,26 @@ std::string XSession::WaitForName(const std::string& window, const std::string& 
 
 std::string XSession::WindowName(const std::string& window) { return Trim(Run("xdotool getwindowname " + window)); }
 
+std::vector<std::string> XSession::VisibleWindows(pid_t pid) {
+  std::vector<std::string> windows;
+  std::string ids = Run("xdotool search --onlyvisible --pid " + std::to_string(pid));
+  for (size_t start = 0, end; start < ids.size(); start = end + 1) {
+    end = ids.find('\n', start);
+    if (end == std::string::npos) end = ids.size();
+    if (end > start) windows.push_back(ids.substr(start, end - start));
+  }
+  return windows;
+}
+
+std::string XSession::WaitForWindowNamed(pid_t pid, const std::string& name, int timeoutMs) {
+  for (int waited = 0; waited <= timeoutMs; waited += 50) {
+    for (const std::string& window : VisibleWindows(pid))
+      if (WindowName(window) == name) return window;
+    Settle(50);
+  }
+  return "";
+}
+
 std::string XSession::ActiveWindow() { return Trim(Run("xdotool getactivewindow")); }
 
 void XSession::Key(const std::string& window, const std::string& keys) {
@@ -167,6 +209,28 @@ void XSession::ClickAt(const std::string& window, int x, int y) {
 
 void XSession::Activate(const std::string& window) { Run("xdotool windowactivate --sync " + window); }
 
-Image XSession::Capture(const std::string& window) { return ParsePpm(Run("import -window " + window + " ppm:-")); }
+Image XSession::Capture(const std::string& window) { return ParsePpm(Run("import -window " + window + " -depth 8 ppm:-")); }
+
+Image XSession::WaitForChange(const std::string& window, const Image& before, int timeoutMs) {
+  return WaitForCapture(window, [&](const Image& now) { return !now.pixels.empty() && !(now == before); }, timeoutMs);
+}
+
+void XSession::Drag(const std::string& from, int fromX, int fromY, const std::string& to, int toX, int toY) {
+  auto at = [](const std::string& window, int x, int y) {
+    return "--window " + window + " " + std::to_string(x) + " " + std::to_string(y);
+  };
+  Run("xdotool mousemove " + at(from, fromX, fromY) + " mousedown 1");
+  // The drag starts once the pointer has left the source by a few pixels;
+  // the target then needs a few positions to answer that it takes the drop.
+  for (int step = 1; step <= 4; ++step) {
+    Run("xdotool mousemove " + at(from, fromX + 4 * step, fromY + 4 * step));
+    Settle(30);
+  }
+  for (int step = 0; step < 5; ++step) {
+    Run("xdotool mousemove " + at(to, toX - 8 + 2 * step, toY));
+    Settle(50);
+  }
+  Run("xdotool mouseup 1");
+}
 
 }  // namespace e2e

@@ -17,7 +17,14 @@ struct Image {
   int height = 0;
   std::vector<uint32_t> pixels;  // 0x00RRGGBB
   uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  // The part at (x, y) of the given size, clipped to the picture.
+  Image Crop(int x, int y, int cropWidth, int cropHeight) const;
+  bool operator==(const Image&) const = default;
 };
+
+// Reads a picture file (PNG or any format ImageMagick knows); an empty
+// image when it cannot be read.
+Image ReadImageFile(const std::string& path);
 
 class XSession {
  public:
@@ -44,11 +51,25 @@ class XSession {
   // Polls until the window's name equals expected; returns the last name.
   std::string WaitForName(const std::string& window, const std::string& expected, int timeoutMs = 5000);
   std::string WindowName(const std::string& window);
+  // The program's visible windows.
+  std::vector<std::string> VisibleWindows(pid_t pid);
+  // Polls until a visible window of the pid has the name; returns its id,
+  // or "" when none appeared in the time.
+  std::string WaitForWindowNamed(pid_t pid, const std::string& name, int timeoutMs = 5000);
   std::string ActiveWindow();
   void Key(const std::string& window, const std::string& keys);
   void ClickAt(const std::string& window, int x, int y);
   void Activate(const std::string& window);
   Image Capture(const std::string& window);
+  // Captures the window until the picture satisfies done; returns the last
+  // capture, satisfying or not.
+  template <typename Done>
+  Image WaitForCapture(const std::string& window, Done done, int timeoutMs = 5000);
+  // Polls until the window looks different from before.
+  Image WaitForChange(const std::string& window, const Image& before, int timeoutMs = 5000);
+  // Presses the left button at a point of one window, moves in steps to a
+  // point of another and releases it there, as a user drags.
+  void Drag(const std::string& from, int fromX, int fromY, const std::string& to, int toX, int toY);
 
  private:
   void StartServer(int width, int height);
@@ -60,5 +81,16 @@ class XSession {
 
 // Milliseconds of wall time to let the program react to input.
 void Settle(int ms = 300);
+
+template <typename Done>
+Image XSession::WaitForCapture(const std::string& window, Done done, int timeoutMs) {
+  Image image;
+  for (int waited = 0; waited <= timeoutMs; waited += 50) {
+    image = Capture(window);
+    if (done(image)) break;
+    Settle(50);
+  }
+  return image;
+}
 
 }  // namespace e2e
