@@ -2,6 +2,7 @@
 // accessibility interface: given when the window is made and followed
 // when the text changes; a label drops the & that marks a mnemonic.
 #include <QAccessible>
+#include <QWindow>
 
 #include "qt_test_app.h"
 #include "win16/native_text.h"
@@ -53,13 +54,14 @@ TEST_F(AccessibleNameTest, AChildIsNamedByItsTextWhenMadeAndWhenItChanges) {
 }
 
 // Qt would read "[*]" in a caption as the place of a modified mark and
-// leave it out of the name; a caption has no mnemonic.
-TEST_F(AccessibleNameTest, ATopLevelWindowIsNamedByItsWholeCaption) {
+// leave it out; a caption has no mnemonic.
+TEST_F(AccessibleNameTest, ATopLevelWindowShowsAndIsNamedByItsWholeCaption) {
   HWND top = MakeTopLevel(300, 200);
   EXPECT_EQ(NameOf(top), "test");
-  const char caption[] = "KAVO - [*] 2025年6月 &";
+  const char caption[] = "KAVO - [*] [*][*] 2025年6月 &";
   SetWindowText(top, platform::Utf8ToShiftJis(caption).c_str());
   EXPECT_EQ(NameOf(top), caption);
+  EXPECT_EQ(WidgetOf(top)->windowHandle()->title().toStdString(), caption) << "the title the desktop shows";
 }
 
 }  // namespace

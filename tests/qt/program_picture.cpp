@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QWidget>
+#include <QWindow>
 
 #include <ctime>
 
@@ -54,7 +55,7 @@ ProgramPicture Capture(HWND mainWindow) {
   shown.width = window.width;
   shown.height = window.height;
   shown.clientHeight = window.clientHeight;
-  shown.caption = topLevel->windowTitle();
+  shown.caption = topLevel->windowHandle()->title();
   shown.accessibleName = AccessibleNameOf(topLevel);
   for (HWND child : platform::ChildrenOf(mainWindow)) shown.children.push_back(Describe(child, topLevel));
   return shown;
