@@ -35,7 +35,9 @@ PngFile ReadPng(const std::string& path) {
 class RenderCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    directory_ = std::filesystem::temp_directory_path() / "kavo-render-test";
+    // One folder per test: ctest runs the tests of this file side by side.
+    directory_ = std::filesystem::temp_directory_path() /
+                 ("kavo-render-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(directory_);
   }
   void TearDown() override { std::filesystem::remove_all(directory_); }
