@@ -2,7 +2,8 @@
 # Checks the direction of the includes between the folders of the program:
 #   calc/ sees only the standard library;
 #   Qt is included only in platform/qt/ (and in the bare Qt window that the
-#   start-up benchmark measures the program against);
+#   start-up benchmark measures the program against, and in the file
+#   manager's stand-in that the end-to-end tests drag files from);
 #   platform/core internals are included only by the platform layer and its tests;
 #   data/ and panels/ see app/ only through the application state.
 set -u
@@ -27,7 +28,7 @@ fail "calc/ includes something other than the standard library and calc/" \
 
 fail "Qt is included outside platform/qt/" \
   "$(includes calc data panels app resources tools platform/core platform/include bench fuzz tests |
-     grep -E '#\s*include\s*[<"](Q[A-Za-z]|qt)' | grep -v -E '^(tests/qt/|bench/startup/bare_window.cpp:)')"
+     grep -E '#\s*include\s*[<"](Q[A-Za-z]|qt)' | grep -v -E '^(tests/qt/|bench/startup/bare_window.cpp:|tests/e2e/drag_source.cpp:)')"
 
 fail "platform internals are included above the layer" \
   "$(includes calc data panels app resources tools | grep -E '#\s*include\s*"(core|qt)/')"

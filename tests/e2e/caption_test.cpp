@@ -28,7 +28,9 @@ TEST_P(CaptionTest, NamesTheMonthAndThePathInBrackets) {
   std::string given = row.onCommandLine ? path : row.fileName;
   // The title keeps the first 60 bytes of the path as given; a path that
   // fits in UTF-8 fits in Shift-JIS, which needs no more bytes.
-  if (!row.cut) ASSERT_LE(given.size(), 60u) << "the scratch directory is too long for this case";
+  if (!row.cut) {
+    ASSERT_LE(given.size(), 60u) << "the scratch directory is too long for this case";
+  }
   std::string expected = "２０２６年１２月 - [" + (row.cut ? given.substr(0, 60) : given) + "]";
 
   XSession session;

@@ -104,7 +104,15 @@ TEST(MonthButtonTest, NextMonthShowsTheChosenPeopleInTheNextMonth) {
   Click(session, started, NextMonthButton());
 
   Image expected = Render(shownFile, kToday, "2027-01");
-  EXPECT_TRUE(SamePanels(WaitForPanels(session, started.program.window, expected), expected));
+  Image after = WaitForPanels(session, started.program.window, expected);
+  EXPECT_TRUE(SamePanels(after, expected));
+  // The render steps through the same command; that the charts and date
+  // bars moved on at all is checked apart from it.
+  for (const Panel& panel : Panels()) {
+    if (panel.name.find("compatibility") == std::string::npos) {
+      EXPECT_FALSE(SamePanel(after, chosen, panel.name)) << panel.name << " still shows December";
+    }
+  }
   EXPECT_EQ(session.WaitForName(started.program.window, "２０２７年１月 - Lists"), "２０２７年１月 - Lists");
 }
 

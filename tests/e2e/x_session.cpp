@@ -96,9 +96,11 @@ void Settle(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms))
 XSession::XSession(int width, int height) {
   StartServer(width, height);
   windowManager_ = Spawn({"openbox", "--sm-disable"}, {{"DISPLAY", display_}}, "");
-  // openbox is ready once it owns the screen's window-manager selection.
+  // openbox names itself on the root window early in its start-up and
+  // publishes its client list only once it manages windows; a window mapped
+  // in between may stay unmanaged and unmapped.
   for (int i = 0; i < 100; ++i) {
-    if (Run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos) return;
+    if (Run("xprop -root _NET_CLIENT_LIST_STACKING").find("window id") != std::string::npos) return;
     Settle(50);
   }
 }
@@ -165,6 +167,15 @@ std::string XSession::WaitForWindow(pid_t pid, int timeoutMs) {
   return "";
 }
 
+std::string XSession::WaitForWindowOfClass(const std::string& windowClass, int timeoutMs) {
+  for (int waited = 0; waited < timeoutMs; waited += 100) {
+    std::string ids = Trim(Run("xdotool search --onlyvisible --class '" + windowClass + "'"));
+    if (!ids.empty()) return ids.substr(0, ids.find('\n'));
+    Settle(100);
+  }
+  return "";
+}
+
 std::string XSession::WaitForName(const std::string& window, const std::string& expected, int timeoutMs) {
   std::string name;
   for (int waited = 0; waited < timeoutMs; waited += 50) {
@@ -197,7 +208,23 @@ std::string XSession::WaitForWindowNamed(pid_t pid, const std::string& name, int
   return "";
 }
 
+bool XSession::WaitUntilHidden(const std::string& window, int timeoutMs) {
+  for (int waited = 0; waited <= timeoutMs; waited += 50) {
+    if (Run("xwininfo -id " + window).find("IsViewable") == std::string::npos) return true;
+    Settle(50);
+  }
+  return false;
+}
+
 std::string XSession::ActiveWindow() { return Trim(Run("xdotool getactivewindow")); }
+
+bool XSession::WaitUntilActive(const std::string& window, int timeoutMs) {
+  for (int waited = 0; waited <= timeoutMs; waited += 50) {
+    if (ActiveWindow() == window) return true;
+    Settle(50);
+  }
+  return false;
+}
 
 void XSession::Key(const std::string& window, const std::string& keys) {
   Run("xdotool windowactivate --sync " + window + " key --clearmodifiers " + keys);
@@ -208,6 +235,8 @@ void XSession::ClickAt(const std::string& window, int x, int y) {
 }
 
 void XSession::Activate(const std::string& window) { Run("xdotool windowactivate --sync " + window); }
+
+void XSession::RequestActivation(const std::string& window) { Run("xdotool windowactivate " + window); }
 
 Image XSession::Capture(const std::string& window) { return ParsePpm(Run("import -window " + window + " -depth 8 ppm:-")); }
 

@@ -48,6 +48,9 @@ class XSession {
   std::string Run(const std::string& command);
   // Polls until a visible window of the pid appears; returns its id or "".
   std::string WaitForWindow(pid_t pid, int timeoutMs = 10000);
+  // The same for programs that do not tell their pid (xmessage): polls for
+  // a visible window of the X class.
+  std::string WaitForWindowOfClass(const std::string& windowClass, int timeoutMs = 10000);
   // Polls until the window's name equals expected; returns the last name.
   std::string WaitForName(const std::string& window, const std::string& expected, int timeoutMs = 5000);
   std::string WindowName(const std::string& window);
@@ -56,10 +59,18 @@ class XSession {
   // Polls until a visible window of the pid has the name; returns its id,
   // or "" when none appeared in the time.
   std::string WaitForWindowNamed(pid_t pid, const std::string& name, int timeoutMs = 5000);
+  // Polls until the window is unmapped or destroyed; false on timeout.
+  bool WaitUntilHidden(const std::string& window, int timeoutMs = 5000);
   std::string ActiveWindow();
+  // Polls until the window manager has made the window the active one.
+  bool WaitUntilActive(const std::string& window, int timeoutMs = 5000);
   void Key(const std::string& window, const std::string& keys);
   void ClickAt(const std::string& window, int x, int y);
   void Activate(const std::string& window);
+  // Asks the window manager to activate the window and returns at once: for
+  // a window that may hand the focus on to a box of its own at once, which
+  // Activate would wait for in vain.
+  void RequestActivation(const std::string& window);
   Image Capture(const std::string& window);
   // Captures the window until the picture satisfies done; returns the last
   // capture, satisfying or not.
