@@ -1,0 +1,232 @@
+// The program's dialogs used for real: the seven help dialogs end by
+// every way a user ends them, the open-file dialog reads and adds the
+// file typed or picked in it, and the editor command starts the editor
+// on the data file or says that it cannot.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "tests/e2e/main_window_driver.h"
+#include "tests/e2e/program_windows.h"
+
+namespace e2e {
+namespace {
+
+constexpr Month kToday{2026, 12};
+
+Month NextMonth(Month shown) {
+  return shown.month == 12 ? Month{shown.year + 1, 1} : Month{shown.year, shown.month + 1};
+}
+
+void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+std::string ReadFile(const std::string& path) {
+  std::stringstream text;
+  text << std::ifstream(path, std::ios::binary).rdbuf();
+  return text.str();
+}
+
+class DialogsTest : public ::testing::Test {
+ protected:
+  void Start(const std::vector<std::string>& arguments = {SampleFile()}, const std::string& directory = "") {
+    kavo =
+        std::make_unique<MainWindowDriver>(session, StartProgram(session, arguments, "2026-12-20 10:00:00", directory));
+    ASSERT_FALSE(kavo->Window().empty());
+  }
+  // Waits for a window of the program with this caption.
+  std::string WaitForDialog(const std::string& caption) { return session.WaitForWindowNamed(kavo->Pid(), caption); }
+
+  XSession session;
+  std::unique_ptr<MainWindowDriver> kavo;
+};
+
+struct HelpDialog {
+  const char* caption;
+  const char* keys;   // from the menu bar's help menu, by mnemonics
+  int templateWidth;  // the template's width and its OK button's place, in dialog units
+  int okX, okY, okWidth, okHeight;
+};
+
+const HelpDialog kHelpDialogs[] = {
+    {"KAVO.EXE について…", "alt+h a", 251, 105, 86, 40, 14},
+    {"キーボードアサイン", "alt+h k", 239, 94, 115, 50, 14},
+    {"バイオリズムについて…", "alt+h b", 293, 121, 152, 50, 14},
+    {"バイオリズムの相性率とは…", "alt+h l", 293, 120, 135, 50, 14},
+    {"身体リズム（青の実線）", "alt+h r p", 289, 120, 136, 50, 14},
+    {"感情リズム（赤の破線）", "alt+h r s", 289, 120, 136, 50, 14},
+    {"知性リズム（緑の点線）", "alt+h r i", 289, 119, 136, 50, 14},
+};
+
+void ClickOkButton(XSession& session, const std::string& dialog, const HelpDialog& help) {
+  // Dialog units scale the same way across and down for the dialog font.
+  ScreenRect area = ScreenGeometry(session, dialog);
+  double scale = static_cast<double>(area.width) / help.templateWidth;
+  ClickOnScreen(session, area.x + static_cast<int>((help.okX + help.okWidth / 2.0) * scale),
+                area.y + static_cast<int>((help.okY + help.okHeight / 2.0) * scale));
+}
+
+struct Ending {
+  const char* name;
+  void (*end)(XSession&, const std::string& dialog, const HelpDialog&);
+};
+
+const Ending kEndings[] = {
+    {"Enter", [](XSession& s, const std::string& d, const HelpDialog&) { s.Key(d, "Return"); }},
+    {"Escape", [](XSession& s, const std::string& d, const HelpDialog&) { s.Key(d, "Escape"); }},
+    {"OK button", ClickOkButton},
+    {"caption's close button", [](XSession& s, const std::string& d, const HelpDialog&) { ClickCloseButton(s, d); }},
+};
+
+TEST_F(DialogsTest, EveryHelpDialogEndsByEnterEscapeOkAndClose) {
+  Start();
+  Month shown = kToday;
+  ASSERT_EQ(kavo->WaitForCaption(Caption(shown)), Caption(shown));
+  for (const HelpDialog& help : kHelpDialogs) {
+    for (const Ending& ending : kEndings) {
+      SCOPED_TRACE(std::string(help.caption) + " ended by " + ending.name);
+      kavo->Key(help.keys);
+      std::string dialog = WaitForDialog(help.caption);
+      ASSERT_FALSE(dialog.empty());
+      ending.end(session, dialog, help);
+      ASSERT_TRUE(session.WaitUntilHidden(dialog));
+      // The main window answers again.
+      shown = NextMonth(shown);
+      kavo->Key("n");
+      ASSERT_EQ(kavo->WaitForCaption(Caption(shown)), Caption(shown));
+    }
+  }
+}
+
+TEST_F(DialogsTest, KeysDoNotReachTheMainWindowWhileADialogIsOpen) {
+  Start();
+  ASSERT_EQ(kavo->WaitForCaption(Caption(kToday)), Caption(kToday));
+  // The window manager does not activate the owner of a modal dialog: the
+  // key goes to the main window by the input focus alone.
+  auto pressNextMonth = [&] { session.Run("xdotool windowfocus " + kavo->Window() + " key --clearmodifiers n"); };
+  kavo->Key("alt+h k");
+  std::string dialog = WaitForDialog("キーボードアサイン");
+  ASSERT_FALSE(dialog.empty());
+  pressNextMonth();
+  Settle(500);
+  EXPECT_EQ(kavo->Caption(), Caption(kToday));
+  session.Key(dialog, "Escape");
+  EXPECT_TRUE(session.WaitUntilHidden(dialog));
+  pressNextMonth();
+  EXPECT_EQ(kavo->WaitForCaption(Caption(NextMonth(kToday))), Caption(NextMonth(kToday)))
+      << "the same key, once it may";
+}
+
+// Waits until the dialog has finished showing what it reads from disk:
+// two captures in a row alike.
+void WaitUntilStill(XSession& session, const std::string& window) {
+  Image last = session.Capture(window);
+  for (int tries = 0; tries < 20; ++tries) {
+    Settle(150);
+    Image now = session.Capture(window);
+    if (now.pixels == last.pixels) return;
+    last = now;
+  }
+}
+
+// Types a path into the file dialog's name field, which has the focus and
+// its text selected when the dialog opens.
+void TypePath(XSession& session, const std::string& dialog, const std::string& path) {
+  session.Run("xdotool windowactivate --sync " + dialog + " type --delay 5 '" + path + "'");
+  session.Key(dialog, "Return");
+}
+
+TEST_F(DialogsTest, OpeningATypedPathReplacesTheData) {
+  const std::string directory = ScratchDirectory("open");
+  WriteBirthdayFile(directory + "/other.bir", {"TITLE=Other family", "Taro  1990/5/5  M"});
+  Start();
+  kavo->Key("alt+f o");
+  std::string dialog = WaitForDialog("誕生日データの読込み");
+  ASSERT_FALSE(dialog.empty());
+  TypePath(session, dialog, directory + "/other.bir");
+  EXPECT_TRUE(session.WaitUntilHidden(dialog));
+  EXPECT_EQ(kavo->WaitForCaption(Caption(kToday, "Other family")), Caption(kToday, "Other family"));
+}
+
+TEST_F(DialogsTest, TheFilterShowsBirthdayFilesWhateverTheCaseOfTheirExtension) {
+  // In name order: family.bir, KAVO.BIR, notes.txt. Only the first two
+  // pass the filter, so the list ends with KAVO.BIR.
+  const std::string directory = ScratchDirectory("filter");
+  WriteBirthdayFile(directory + "/family.bir", {"TITLE=lower case", "A  1980/1/1  M"});
+  WriteBirthdayFile(directory + "/KAVO.BIR", {"TITLE=upper case", "B  1980/1/1  M"});
+  WriteBirthdayFile(directory + "/notes.txt", {"TITLE=not a birthday file", "C  1980/1/1  M"});
+  Start();
+  const struct {
+    const char* key;
+    const char* title;
+  } picks[] = {{"End", "upper case"}, {"End Home", "lower case"}};
+  for (const auto& pick : picks) {
+    SCOPED_TRACE(pick.key);
+    kavo->Key("alt+f o");
+    std::string dialog = WaitForDialog("誕生日データの読込み");
+    ASSERT_FALSE(dialog.empty());
+    TypePath(session, dialog, directory + "/");
+    WaitUntilStill(session, dialog);
+    // From the name field back to the list of files, then pick its last
+    // or its first file; a key that does not move the current entry
+    // selects nothing.
+    session.Key(dialog, std::string("shift+Tab ") + pick.key + " Return");
+    EXPECT_TRUE(session.WaitUntilHidden(dialog));
+    EXPECT_EQ(kavo->WaitForCaption(Caption(kToday, pick.title)), Caption(kToday, pick.title));
+  }
+}
+
+TEST_F(DialogsTest, AddingATypedPathAppendsItsEntries) {
+  const std::string directory = ScratchDirectory("add");
+  WriteBirthdayFile(directory + "/other.bir", {"TITLE=Other family", "Taro  1990/5/5  M"});
+  Start();
+  ASSERT_EQ(kavo->WaitForCaption(Caption(kToday)), Caption(kToday));
+  const MainWindowPicture before = kavo->Capture();
+  kavo->Key("alt+f a");
+  std::string dialog = WaitForDialog("誕生日データの追加");
+  ASSERT_FALSE(dialog.empty());
+  TypePath(session, dialog, directory + "/other.bir");
+  EXPECT_TRUE(session.WaitUntilHidden(dialog));
+  EXPECT_EQ(kavo->WaitForCaption(Caption(kToday, "Other family…を追加")), Caption(kToday, "Other family…を追加"));
+  // The sample's entries still come first.
+  MainWindowPicture after = kavo->Capture();
+  for (int row = 1; row <= 4; ++row)
+    EXPECT_TRUE(after.RowPicture(1, row) == before.RowPicture(1, row)) << "row " << row;
+}
+
+TEST_F(DialogsTest, TheEditorGetsTheDataFileAsItsOneArgument) {
+  const std::string directory = ScratchDirectory("editor");
+  const std::string relative = "it's \"our\" data/family list.bir";
+  std::filesystem::create_directories(directory + "/it's \"our\" data");
+  WriteBirthdayFile(directory + "/" + relative, {"TITLE=family list", "A  1980/1/1  M"});
+  const std::string editor = directory + "/editor", record = directory + "/arguments";
+  WriteFile(editor, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + record + ".part'\nmv '" + record + ".part' '" +
+                        record + "'\n");
+  std::filesystem::permissions(editor, std::filesystem::perms::owner_all);
+  ScopedEnvironment chosen("KAVO_EDITOR", editor);
+  Start({relative}, directory);
+  ASSERT_EQ(kavo->WaitForCaption(Caption(kToday, "family list")), Caption(kToday, "family list"));
+  kavo->Key("alt+f e");
+  for (int waited = 0; waited < 5000 && !std::filesystem::exists(record); waited += 50) Settle(50);
+  EXPECT_EQ(ReadFile(record), "1\n" + directory + "/" + relative + "\n");
+  EXPECT_EQ(session.VisibleWindows(kavo->Pid()).size(), 1u) << "no message box";
+}
+
+TEST_F(DialogsTest, AMissingEditorIsReportedInABox) {
+  ScopedEnvironment chosen("KAVO_EDITOR", "/nonexistent/kavo-editor");
+  Start();
+  ASSERT_EQ(kavo->WaitForCaption(Caption(kToday)), Caption(kToday));
+  kavo->Key("alt+f e");
+  // メモ帳が起動できません, under the platform's default caption.
+  std::string box = WaitForDialog("エラー");
+  ASSERT_FALSE(box.empty());
+  session.Key(box, "Return");
+  EXPECT_TRUE(session.WaitUntilHidden(box));
+  kavo->Key("n");
+  EXPECT_EQ(kavo->WaitForCaption(Caption(NextMonth(kToday))), Caption(NextMonth(kToday)));
+}
+
+}  // namespace
+}  // namespace e2e

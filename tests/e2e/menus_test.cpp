@@ -1,0 +1,176 @@
+// The menu bar used for real, by keyboard and by mouse: the gender modes
+// refill the name lists and move the check mark, the rhythm explanation
+// opens from the help menu and from its legend image alike, the arrows
+// go from one menu to the next, and the blank items do nothing.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/e2e/main_window_driver.h"
+#include "tests/e2e/program_windows.h"
+
+namespace e2e {
+namespace {
+
+constexpr Month kToday{2026, 12};
+enum BarMenu { kFileMenu = 0, kGenderMenu = 1, kHelpMenu = 2 };
+
+class MenusTest : public ::testing::Test {
+ protected:
+  MenusTest() : kavo(session, StartProgram(session, {SampleFile()})) {}
+  void SetUp() override {
+    ASSERT_FALSE(kavo.Window().empty());
+    ASSERT_EQ(kavo.WaitForCaption(Caption(kToday)), Caption(kToday));
+    shownAtStart = kavo.WaitFor([](const MainWindowPicture& p) { return p.MenuBarTextItems().size() == 3; });
+    ASSERT_EQ(shownAtStart.MenuBarTextItems().size(), 3u) << "ファイル, 性別, ヘルプ";
+  }
+
+  // Clicks a menu of the bar; returns its pop-up.
+  std::string ClickMenu(BarMenu menu) {
+    kavo.ClickAt(shownAtStart.MenuBarTextItems()[menu].Centre(), shownAtStart.MenuBarCentreY());
+    return WaitForPopup(session, kavo.Pid());
+  }
+
+  // Clicks an item of an open pop-up, counting the items without separators.
+  void ClickMenuItem(const std::string& popup, size_t item) {
+    ASSERT_FALSE(popup.empty()) << "no pop-up";
+    std::vector<int> items = MenuPicture(session.Capture(popup)).ItemCentres();
+    ASSERT_LT(item, items.size());
+    ScreenRect area = ScreenGeometry(session, popup);
+    ClickOnScreen(session, area.x + area.width / 2, area.y + items[item]);
+  }
+
+  // The item of the gender menu that carries the check mark, seen by
+  // opening the menu with the mouse; -2 when the menu did not open.
+  int CheckedGenderMode() {
+    std::string popup = ClickMenu(kGenderMenu);
+    if (popup.empty()) return -2;
+    int checked = MenuPicture(session.Capture(popup)).CheckedItem();
+    PressKeys(session, "Escape");  // a pop-up cannot be activated
+    session.WaitUntilHidden(popup);
+    return checked;
+  }
+
+  XSession session;
+  MainWindowDriver kavo;
+  MainWindowPicture shownAtStart{Image{}};
+};
+
+// A row that shows entry `entry` of the sample file, as the lists showed
+// it after start-up.
+struct ShownRow {
+  int list, row, entry;
+};
+
+struct GenderMode {
+  const char* name;
+  std::function<void()> choose;
+  int checkedItem;
+  std::vector<ShownRow> rows;
+};
+
+// The sample file's first five entries, whose pictures the lists show at
+// start-up: 0 森川 健一 (man), 1 森川 由美子 (woman), 2 森川 翔太 (man),
+// 3 森川 みのり (woman), 4 さくらい まさお (man). Each mode's lists select
+// their entries 0, 1 and 2; the rows listed here are unselected ones.
+TEST_F(MenusTest, GenderModesRefillTheListsAndMoveTheCheckMark) {
+  std::vector<Image> entries = {shownAtStart.RowPicture(2, 0)};
+  for (int row = 1; row <= 4; ++row) entries.push_back(shownAtStart.RowPicture(1, row));
+  for (size_t i = 0; i < entries.size(); ++i)
+    for (size_t j = i + 1; j < entries.size(); ++j)
+      ASSERT_FALSE(entries[i] == entries[j]) << "entries " << i << " and " << j << " look alike";
+  const GenderMode modes[] = {
+      {"男-女-男 by keys",
+       [this] { kavo.Key("alt+s Down Return"); },
+       1,
+       {{1, 1, 2}, {1, 2, 4}, {2, 0, 1}, {3, 0, 0}, {3, 1, 2}}},
+      {"女-男-女 by mouse",
+       [this] { ClickMenuItem(ClickMenu(kGenderMenu), 2); },
+       2,
+       {{1, 1, 3}, {2, 0, 0}, {2, 2, 4}, {3, 0, 1}, {3, 1, 3}}},
+      {"男女振り分けをしない by mnemonic",
+       [this] { kavo.Key("alt+s n"); },
+       0,
+       {{1, 1, 1}, {1, 2, 2}, {1, 3, 3}, {1, 4, 4}, {2, 0, 0}}},
+  };
+  auto shows = [&](const GenderMode& mode, const MainWindowPicture& picture) {
+    for (const ShownRow& row : mode.rows)
+      if (!(picture.RowPicture(row.list, row.row) == entries[row.entry])) return false;
+    return picture.SelectedRows() == std::vector<int>{0, 1, 2};
+  };
+  ASSERT_EQ(CheckedGenderMode(), 0);
+  for (const GenderMode& mode : modes) {
+    SCOPED_TRACE(mode.name);
+    mode.choose();
+    ParkPointer(session);
+    EXPECT_TRUE(shows(mode, kavo.WaitFor([&](const MainWindowPicture& p) { return shows(mode, p); })));
+    EXPECT_EQ(CheckedGenderMode(), mode.checkedItem);
+  }
+}
+
+struct Route {
+  const char* name;
+  std::function<void()> choose;
+};
+
+TEST_F(MenusTest, EmotionalRhythmOpensFromTheHelpMenuAndFromItsLegendImage) {
+  const Route routes[] = {
+      {"arrows through the help menu", [this] { kavo.Key("alt+h Down Down Right Down Return"); }},
+      {"mnemonics", [this] { kavo.Key("alt+h r s"); }},
+      {"mouse through the help menu",
+       [this] {
+         std::string help = ClickMenu(kHelpMenu);
+         ClickMenuItem(help, 2);
+         ClickMenuItem(WaitForPopup(session, kavo.Pid(), {help}), 1);
+       }},
+      {"legend image",
+       [this] { kavo.ClickAt(shownAtStart.LegendCentre(kEmotionalLegend), shownAtStart.MenuBarCentreY()); }},
+  };
+  for (const Route& route : routes) {
+    SCOPED_TRACE(route.name);
+    route.choose();
+    std::string dialog = session.WaitForWindowNamed(kavo.Pid(), "感情リズム（赤の破線）");
+    ASSERT_FALSE(dialog.empty());
+    session.Key(dialog, "Escape");
+    ASSERT_TRUE(session.WaitUntilHidden(dialog));
+  }
+}
+
+TEST_F(MenusTest, ArrowsGoFromOneMenuToTheNext) {
+  kavo.Key("alt+f Right Right Return");
+  std::string dialog = session.WaitForWindowNamed(kavo.Pid(), "キーボードアサイン");
+  ASSERT_FALSE(dialog.empty()) << "the first item of the help menu";
+  session.Key(dialog, "Escape");
+  EXPECT_TRUE(session.WaitUntilHidden(dialog));
+  kavo.Key("alt+f Left Return");
+  dialog = session.WaitForWindowNamed(kavo.Pid(), "キーボードアサイン");
+  ASSERT_FALSE(dialog.empty()) << "from the first menu back round to the last";
+  session.Key(dialog, "Escape");
+  EXPECT_TRUE(session.WaitUntilHidden(dialog));
+}
+
+TEST_F(MenusTest, BlankItemsOfTheBarDoNothing) {
+  const int helpEnd = shownAtStart.MenuBarTextItems()[kHelpMenu].last;
+  // Each blank item is one space wide with 8 pixels of padding each side.
+  const struct {
+    const char* name;
+    int x;
+    Month before, afterNextMonth;
+  } blanks[] = {
+      {"left-hand, disabled", helpEnd + 8 + 12, kToday, {2027, 1}},
+      {"right-hand", shownAtStart.LegendsLeft() - 12, {2027, 1}, {2027, 2}},
+  };
+  for (const auto& blank : blanks) {
+    SCOPED_TRACE(blank.name);
+    kavo.ClickAt(blank.x, shownAtStart.MenuBarCentreY());
+    Settle(500);
+    EXPECT_EQ(session.VisibleWindows(kavo.Pid()).size(), 1u) << "no menu, dialog or box";
+    EXPECT_EQ(kavo.Caption(), Caption(blank.before));
+    // The window still answers the keys: the click left no menu mode behind.
+    kavo.Key("n");
+    EXPECT_EQ(kavo.WaitForCaption(Caption(blank.afterNextMonth)), Caption(blank.afterNextMonth));
+  }
+}
+
+}  // namespace
+}  // namespace e2e
