@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +26,8 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::map<std::string, st
   pid_t pid = fork();
   if (pid != 0) return pid;
   setpgid(0, 0);
+  // A test binary that crashes must not leave its X server and programs behind.
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
   for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
   if (!workingDirectory.empty() && chdir(workingDirectory.c_str()) != 0) _exit(127);
   int devNull = open("/dev/null", O_RDWR);
@@ -238,7 +241,11 @@ void XSession::Activate(const std::string& window) { Run("xdotool windowactivate
 
 void XSession::RequestActivation(const std::string& window) { Run("xdotool windowactivate " + window); }
 
-Image XSession::Capture(const std::string& window) { return ParsePpm(Run("import -window " + window + " -depth 8 ppm:-")); }
+Image XSession::Capture(const std::string& window) {
+  // Without a window id import waits for a click on the screen.
+  if (window.empty()) return {};
+  return ParsePpm(Run("import -window " + window + " -depth 8 ppm:-"));
+}
 
 Image XSession::WaitForChange(const std::string& window, const Image& before, int timeoutMs) {
   return WaitForCapture(window, [&](const Image& now) { return !now.pixels.empty() && !(now == before); }, timeoutMs);
