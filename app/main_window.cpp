@@ -24,7 +24,7 @@ const char kEmptyDataMessage[] = "指定されたファイルが存在しない�
 const char kReloadQuestion[] = "データファイルの更新を検出しました。再読み込みしますか？";
 const char kMessageCaption[] = "KAVO.EXE";
 
-struct ChildSpec {
+struct ChildWindow {
   const char* className;
   const char* text;
   WORD id;
@@ -32,15 +32,15 @@ struct ChildSpec {
   HWND* handle;
 };
 
-HWND CreateChild(HWND parent, const ChildSpec& spec, DWORD style) {
-  *spec.handle = CreateWindow(spec.className, spec.text, style, spec.x, spec.y, spec.width, spec.height, parent,
-                              spec.id, App().Instance, nullptr);
-  return *spec.handle;
+HWND CreateChild(HWND parent, const ChildWindow& child, DWORD style) {
+  *child.handle = CreateWindow(child.className, child.text, style, child.x, child.y, child.width, child.height, parent,
+                              child.id, App().Instance, nullptr);
+  return *child.handle;
 }
 
 bool CreateLists(HWND hwnd) {
   AppState& app = App();
-  const ChildSpec lists[] = {
+  const ChildWindow lists[] = {
       {"LISTBOX", "NAMELIST_0", 200, 0, 0, 1, 1, &app.MasterList},
       {"LISTBOX", "NAMELIST_1", 201, 6, 6, 116, 92, &app.NameLists[kUpper]},
       {"LISTBOX", "NAMELIST_2", 202, 6, 132, 116, 92, &app.NameLists[kMiddle]},
@@ -55,19 +55,19 @@ bool CreateLists(HWND hwnd) {
 void CreateButtons(HWND hwnd) {
   AppState& app = App();
   const int y = 358 - kSmallScreenLift * app.SmallScreen;
-  const ChildSpec buttons[] = {
+  const ChildWindow buttons[] = {
       {"BUTTON", "今月に戻る(&B)", 211, 308, y, 126, 27, &app.Buttons[0]},
       {"BUTTON", "前月(&V)", 212, 227, y, 76, 27, &app.Buttons[1]},
       {"BUTTON", "前年(&C)", 213, 150, y, 76, 27, &app.Buttons[2]},
       {"BUTTON", "翌月(&N)", 214, 439, y, 76, 27, &app.Buttons[3]},
       {"BUTTON", "翌年(&M)", 215, 516, y, 76, 27, &app.Buttons[4]},
   };
-  for (const ChildSpec& button : buttons) CreateChild(hwnd, button, kChildStyle);
+  for (const ChildWindow& button : buttons) CreateChild(hwnd, button, kChildStyle);
 }
 
 bool CreatePanels(HWND hwnd) {
   AppState& app = App();
-  const ChildSpec panels[] = {
+  const ChildWindow panels[] = {
       {kChartClassName, "リズムチャート上", 301, 128, 4, 490, 96, &app.Charts[kUpper]},
       {kChartClassName, "リズムチャート中", 302, 128, 130, 490, 96, &app.Charts[kMiddle]},
       {kChartClassName, "リズムチャート下", 303, 128, 256, 490, 96 - kSmallScreenLift * app.SmallScreen,
@@ -78,7 +78,7 @@ bool CreatePanels(HWND hwnd) {
       {kCompatibilityClassName, "相性率下", 307, 6, 229, 116, 24, &app.CompatibilityPanels[1]},
   };
   bool allCreated = true;
-  for (const ChildSpec& panel : panels) allCreated = CreateChild(hwnd, panel, kChildStyle) && allCreated;
+  for (const ChildWindow& panel : panels) allCreated = CreateChild(hwnd, panel, kChildStyle) && allCreated;
   return allCreated;
 }
 

@@ -40,16 +40,16 @@ bool RegisterWindowClasses(HINSTANCE instance) {
       {kDateBarClassName, DATEBARWNDPROC, 2, false},
       {kCompatibilityClassName, AISHOWNDPROC, 2, false},
   };
-  for (const auto& spec : classes) {
+  for (const auto& entry : classes) {
     WNDCLASS windowClass{};
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = spec.proc;
-    windowClass.cbWndExtra = spec.windowExtra;
+    windowClass.lpfnWndProc = entry.proc;
+    windowClass.cbWndExtra = entry.windowExtra;
     windowClass.hInstance = instance;
-    windowClass.hIcon = spec.hasIcon ? LoadIcon(instance, MAKEINTRESOURCE(kIconResource)) : 0;
+    windowClass.hIcon = entry.hasIcon ? LoadIcon(instance, MAKEINTRESOURCE(kIconResource)) : 0;
     windowClass.hCursor = LoadCursor(0, IDC_ARROW);
     windowClass.hbrBackground = GetStockObject(WHITE_BRUSH);
-    windowClass.lpszClassName = spec.name;
+    windowClass.lpszClassName = entry.name;
     if (!RegisterClass(&windowClass)) return false;
   }
   return true;
