@@ -230,7 +230,9 @@ bool XSession::WaitUntilActive(const std::string& window, int timeoutMs) {
 }
 
 void XSession::Key(const std::string& window, const std::string& keys) {
-  Run("xdotool windowactivate --sync " + window + " key --clearmodifiers " + keys);
+  // A pause between the keys of a sequence lets a pop-up menu open before
+  // the next key is meant for it.
+  Run("xdotool windowactivate --sync " + window + " key --clearmodifiers --delay 120 " + keys);
 }
 
 void XSession::ClickAt(const std::string& window, int x, int y) {
