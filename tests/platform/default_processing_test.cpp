@@ -9,16 +9,12 @@
 #include "core/host.h"
 #include "core/input.h"
 #include "core/window_table.h"
+#include "tests/support/seen_message.h"
 #include "win16.h"
 
 namespace {
 
-struct Seen {
-  HWND hwnd;
-  UINT message;
-  WPARAM wParam;
-  LPARAM lParam;
-};
+using Seen = SeenMessage;
 std::vector<Seen> seen;
 
 LRESULT Recording(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

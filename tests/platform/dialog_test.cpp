@@ -7,6 +7,7 @@
 #include "core/button_model.h"
 #include "core/dialog_model.h"
 #include "core/host.h"
+#include "tests/support/seen_message.h"
 #include "win16.h"
 
 namespace {
@@ -31,11 +32,7 @@ const DialogTemplate kTemplate = {
     WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
     30, 30, 251, 106, "caption", 8, "System", kItems, 5};
 
-struct Seen {
-  UINT message;
-  WPARAM wParam;
-  LPARAM lParam;
-};
+using Seen = SeenMessage;
 std::vector<Seen> dialogSeen;
 std::vector<UINT> ownerSeen;
 BOOL initResult = TRUE;
@@ -44,7 +41,7 @@ HWND okAtInit = 0;
 // Ends on IDOK and IDCANCEL with a result that tells them apart.
 BOOL TestDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_PAINT) return FALSE;
-  dialogSeen.push_back({message, wParam, lParam});
+  dialogSeen.push_back({dialog, message, wParam, lParam});
   if (message == WM_INITDIALOG) {
     okAtInit = GetDlgItem(dialog, IDOK);
     return initResult;

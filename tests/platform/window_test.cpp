@@ -3,16 +3,12 @@
 #include <vector>
 
 #include "core/window_table.h"
+#include "tests/support/seen_message.h"
 #include "win16.h"
 
 namespace {
 
-struct Seen {
-  HWND hwnd;
-  UINT message;
-  WPARAM wParam;
-  LPARAM lParam;
-};
+using Seen = SeenMessage;
 std::vector<Seen> seen;
 
 LRESULT RecordMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
