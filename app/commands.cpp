@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "app/about_dialog.h"
-#include "app/app_state.h"
 #include "app/main_window.h"
 #include "data/birthday_file.h"
 #include "data/person_lists.h"
+#include "state/app_state.h"
 
 namespace kavo {
 namespace {

@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/app_state.h"
 #include "app/commands.h"
 #include "app/window_caption.h"
 #include "data/birthday_file.h"
 #include "data/person_lists.h"
 #include "panels/panel_messages.h"
+#include "state/app_state.h"
 #include "win16/clock.h"
 
 namespace kavo {

@@ -4,13 +4,13 @@
 #include <cstring>
 #include <ctime>
 
-#include "app/app_state.h"
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "app/window_caption.h"
 #include "panels/legend_bitmap.h"
 #include "panels/panel_messages.h"
 #include "resources/program_resources.h"
+#include "state/app_state.h"
 #include "win16/clock.h"
 #include "win16/entry.h"
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/app_state.h"
 #include "data/birthday_file.h"
+#include "state/app_state.h"
 #include "win16.h"
 
 namespace {

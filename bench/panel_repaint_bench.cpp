@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "app/app_state.h"
 #include "calc/calendar.h"
 #include "panels/panel_messages.h"
 #include "resources/program_resources.h"
+#include "state/app_state.h"
 #include "win16.h"
 
 namespace {

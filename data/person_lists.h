@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "data/person_selection.h"
+#include "state/person_selection.h"
 #include "win16.h"
 
 namespace kavo {

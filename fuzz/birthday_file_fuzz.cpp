@@ -12,9 +12,9 @@
 #include <cstring>
 #include <string>
 
-#include "app/app_state.h"
 #include "data/birthday_file.h"
 #include "data/person_lists.h"
+#include "state/app_state.h"
 #include "win16.h"
 
 namespace {

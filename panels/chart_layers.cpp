@@ -1,8 +1,8 @@
 #include "panels/chart_layers.h"
 
-#include "app/app_state.h"
 #include "panels/blit_bitmap.h"
 #include "panels/rhythm_pens.h"
+#include "state/app_state.h"
 
 namespace kavo {
 namespace {

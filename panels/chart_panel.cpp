@@ -1,11 +1,11 @@
 #include "panels/chart_panel.h"
 
-#include "app/app_state.h"
 #include "calc/calendar.h"
 #include "calc/rhythm.h"
 #include "panels/chart_layers.h"
 #include "panels/panel_messages.h"
 #include "panels/window_records.h"
+#include "state/app_state.h"
 
 namespace kavo {
 namespace {

@@ -1,10 +1,10 @@
 #include "panels/compatibility_panel.h"
 
-#include "app/app_state.h"
 #include "calc/rhythm.h"
 #include "panels/blit_bitmap.h"
 #include "panels/panel_messages.h"
 #include "panels/window_records.h"
+#include "state/app_state.h"
 
 namespace kavo {
 namespace {

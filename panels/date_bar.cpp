@@ -1,8 +1,8 @@
 #include "panels/date_bar.h"
 
-#include "app/app_state.h"
 #include "calc/calendar.h"
 #include "panels/blit_bitmap.h"
+#include "state/app_state.h"
 
 namespace kavo {
 namespace {

@@ -1,8 +1,8 @@
 #include "tools/master_list.h"
 
-#include "app/app_state.h"
 #include "data/birthday_file.h"
 #include "data/person_lists.h"
+#include "state/app_state.h"
 #include "win16.h"
 
 namespace kavo::cli {

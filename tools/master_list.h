@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "data/person_selection.h"
+#include "state/person_selection.h"
 
 namespace kavo::cli {
 

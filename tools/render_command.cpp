@@ -5,10 +5,10 @@
 #include <ctime>
 #include <string>
 
-#include "app/app_state.h"
 #include "app/commands.h"
 #include "calc/calendar.h"
 #include "program_run.h"
+#include "state/app_state.h"
 #include "tools/cli_support.h"
 #include "tools/commands.h"
 #include "win16.h"

@@ -1,7 +1,7 @@
 // The real program, ended as soon as its window is completely painted:
 // what a user waits for between starting KAVO and seeing the month.
-#include "app/app_state.h"
 #include "program_run.h"
+#include "state/app_state.h"
 #include "win16.h"
 
 int main(int argc, char** argv) {

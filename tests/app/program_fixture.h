@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "app/startup.h"
+#include "state/app_state.h"
 #include "win16.h"
 
 namespace kavo {

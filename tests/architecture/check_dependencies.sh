@@ -1,45 +1,95 @@
 #!/usr/bin/env bash
-# Checks the direction of the includes between the folders of the program:
-#   calc/ sees only the standard library;
-#   Qt is included only in platform/qt/ (and in the bare Qt window that the
-#   start-up benchmark measures the program against, and in the file
-#   manager's stand-in that the end-to-end tests drag files from);
-#   platform/core internals are included only by the platform layer and its tests;
-#   data/ and panels/ see app/ only through the application state.
+# Checks the direction of the includes between the folders of the program.
+# Every folder of the program includes only what lies below it:
+#   calc/       the standard library and calc/
+#   state/      calc/, state/ and platform/include/
+#   data/       calc/, state/, data/ and platform/include/
+#   panels/     calc/, state/, panels/, the resource ids and platform/include/
+#   resources/  resources/ and platform/include/
+#   app/        calc/, state/, data/, panels/, resources/, app/ and platform/include/
+#   tools/      all of these and tools/; no other folder of the program
+#               includes tools/
+# Each of them names a header of its own from the root of the tree
+# ("data/person_lists.h"), one of the layer as platform/include/ holds it
+# ("win16.h"), and a library header in angle brackets: only the standard
+# library's, in tools/ also those of the C library and the system.
+# Across the whole tree: a Qt header is included only in folders named qt/,
+# and the layer's internals (platform/core/, platform/qt/) only by the layer
+# and by the tests.
+# There are no exceptions.
 set -u
 root=${1:?usage: check_dependencies.sh SOURCE_DIR}
 cd "$root" || exit 2
 failures=0
 
-# fail DESCRIPTION LINES...: reports offending include lines.
+# fail DESCRIPTION LINES: reports offending include lines.
 fail() {
   local description=$1 lines=$2
   [ -z "$lines" ] && return
   echo "dependency rule broken: $description"
-  echo "$lines" | sed 's/^/  /'
+  echo "  ${lines//$'\n'/$'\n'  }"
   failures=$((failures + 1))
 }
 
-sources() { find "$@" -type f \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null; }
-includes() { local files; files=$(sources "$@"); [ -n "$files" ] && grep -Hn -E '^\s*#\s*include' $files; }
+sources() { find "$@" -type f \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null | sort; }
 
-fail "calc/ includes something other than the standard library and calc/" \
-  "$(includes calc | grep -v -E '#\s*include\s*<[a-z_]+>|#\s*include\s*"calc/')"
+# includes FOLDER...: every include line as FILE:LINE:TARGET, where TARGET
+# keeps its quotes or angle brackets.
+includes() {
+  local files
+  files=$(sources "$@")
+  [ -z "$files" ] && return
+  # shellcheck disable=SC2086
+  grep -Hn -E '^\s*#\s*include' $files | sed -E 's/^([^:]*:[0-9]+):\s*#\s*include\s*([<"][^>"]*[>"]).*/\1:\2/'
+}
 
-fail "Qt is included outside platform/qt/" \
-  "$(includes calc data panels app resources tools platform/core platform/include bench fuzz tests |
-     grep -E '#\s*include\s*[<"](Q[A-Za-z]|qt)' | grep -v -E '^(tests/qt/|bench/startup/bare_window.cpp:|tests/e2e/drag_source.cpp:)')"
+# allowed TARGET RULE...: whether TARGET is one that a RULE admits. A rule
+# is a path prefix inside the tree ("calc/" or one header), "include" for
+# the headers of platform/include/, "std" for the standard library and
+# "system" for the C library's and the system's headers.
+allowed() {
+  local target=$1 rule
+  shift
+  for rule in "$@"; do
+    case $rule in
+      std) [[ $target =~ ^\<[a-z_]+\>$ ]] && return 0 ;;
+      system) [[ $target =~ ^\<[a-z0-9_/]+\.h\>$ ]] && return 0 ;;
+      include) [[ $target == \"*\" && -f platform/include/${target//\"/} ]] && return 0 ;;
+      *) [[ $target == \"$rule* ]] && return 0 ;;
+    esac
+  done
+  return 1
+}
 
-fail "platform internals are included above the layer" \
-  "$(includes calc data panels app resources tools | grep -E '#\s*include\s*"(core|qt)/')"
+# check_folder FOLDER RULE...: reports every include of FOLDER that no RULE
+# admits.
+check_folder() {
+  local folder=$1 line offending=""
+  shift
+  while IFS= read -r line; do
+    allowed "${line#*:*:}" "$@" || offending+="$line"$'\n'
+  done < <(includes "$folder")
+  fail "$folder/ includes something beyond: $*" "${offending%$'\n'}"
+}
 
-fail "data/ includes panels/ or app/ beyond the application state" \
-  "$(includes data | grep -E '#\s*include\s*"(panels|app)/' | grep -v '"app/app_state.h"')"
+below_app=(std include calc/ state/ data/ panels/ resources/)
+check_folder calc std calc/
+check_folder state std include calc/ state/
+check_folder data std include calc/ state/ data/
+check_folder panels std include calc/ state/ panels/ resources/resource_ids.h
+check_folder resources std include resources/
+check_folder app "${below_app[@]}" app/
+check_folder tools "${below_app[@]}" app/ tools/ system
 
-fail "panels/ includes data/ or app/ beyond the application state" \
-  "$(includes panels | grep -E '#\s*include\s*"(data|app)/' | grep -v -E '"app/app_state.h"|"data/person_selection.h"')"
+everything=(calc state data panels resources app tools platform bench fuzz tests)
 
-fail "calc/, data/ or panels/ include the companion tool" \
-  "$(includes calc data panels app | grep -E '#\s*include\s*"tools/')"
+fail "Qt is included outside a folder named qt/" \
+  "$(includes "${everything[@]}" | grep -v -E '(^|/)qt/[^:]*:' | grep -E ':[<"](Q[A-Za-z]|qt)')"
+
+fail "the layer's internals are included above it" \
+  "$(includes "${everything[@]}" | grep -v -E '^(platform|tests)/' | grep -E ':"(platform/)?(core|qt)/')"
+
+fail "tools/ is included outside tools/ and its tests" \
+  "$(includes "${everything[@]}" | grep -v -E '^(tools|tests/tools)/' | grep -E ':"tools/')"
 
 exit $((failures > 0))

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "data/birthday_file.h"
+#include "state/app_state.h"
 #include "tests/data/data_test_support.h"
 
 namespace kavo {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 
 namespace kavo::testing {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "data/person_lists.h"
+#include "state/app_state.h"
 #include "tests/data/data_test_support.h"
 
 namespace kavo {

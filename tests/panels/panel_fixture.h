@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "app/app_state.h"
 #include "core/surface.h"
 #include "panels/panel_messages.h"
+#include "state/app_state.h"
 #include "win16.h"
 
 namespace kavo::test {
