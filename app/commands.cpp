@@ -47,13 +47,13 @@ void OnCycleFocus(WORD command) {
 
 WORD DialogTemplateOf(WORD command) {
   switch (command) {
-    case kCommandAbout: return 102;
-    case kCommandKeyAssignments: return 504;
-    case kCommandAboutBiorhythm: return 503;
-    case kCommandAboutCompatibility: return 505;
-    case kCommandAboutPhysical: return 506;
-    case kCommandAboutEmotional: return 507;
-    default: return 508;
+    case kCommandAbout: return kAboutDialogId;
+    case kCommandKeyAssignments: return kKeyAssignmentDialogId;
+    case kCommandAboutBiorhythm: return kBiorhythmDialogId;
+    case kCommandAboutCompatibility: return kCompatibilityDialogId;
+    case kCommandAboutPhysical: return kPhysicalDialogId;
+    case kCommandAboutEmotional: return kEmotionalDialogId;
+    default: return kIntellectualDialogId;
   }
 }
 

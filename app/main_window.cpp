@@ -8,6 +8,7 @@
 #include "data/birthday_file.h"
 #include "data/person_lists.h"
 #include "panels/panel_messages.h"
+#include "resources/resource_ids.h"
 #include "state/app_state.h"
 #include "win16/clock.h"
 
@@ -17,7 +18,6 @@ namespace {
 constexpr DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY |
                              LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT | LBS_DISABLENOSCROLL;
 constexpr DWORD kChildStyle = WS_CHILD | WS_VISIBLE;
-constexpr int kSmallScreenLift = 34;
 constexpr int kDropNameSize = 128;
 
 const char kEmptyDataMessage[] = "指定されたファイルが存在しないか、またはファイル内に有効な誕生日データがありません。";
@@ -41,10 +41,10 @@ HWND CreateChild(HWND parent, const ChildWindow& child, DWORD style) {
 bool CreateLists(HWND hwnd) {
   AppState& app = App();
   const ChildWindow lists[] = {
-      {"LISTBOX", "NAMELIST_0", 200, 0, 0, 1, 1, &app.MasterList},
-      {"LISTBOX", "NAMELIST_1", 201, 6, 6, 116, 92, &app.NameLists[kUpper]},
-      {"LISTBOX", "NAMELIST_2", 202, 6, 132, 116, 92, &app.NameLists[kMiddle]},
-      {"LISTBOX", "NAMELIST_3", 203, 6, 258, 116, 92, &app.NameLists[kLower]},
+      {"LISTBOX", "NAMELIST_0", kMasterListId, 0, 0, 1, 1, &app.MasterList},
+      {"LISTBOX", "NAMELIST_1", kCommandUpperList, 6, 6, 116, 92, &app.NameLists[kUpper]},
+      {"LISTBOX", "NAMELIST_2", kCommandMiddleList, 6, 132, 116, 92, &app.NameLists[kMiddle]},
+      {"LISTBOX", "NAMELIST_3", kCommandLowerList, 6, 258, 116, 92, &app.NameLists[kLower]},
   };
   CreateChild(hwnd, lists[0], kListStyle);
   for (int i = 1; i < 4; ++i)
@@ -56,11 +56,11 @@ void CreateButtons(HWND hwnd) {
   AppState& app = App();
   const int y = 358 - kSmallScreenLift * app.SmallScreen;
   const ChildWindow buttons[] = {
-      {"BUTTON", "今月に戻る(&B)", 211, 308, y, 126, 27, &app.Buttons[0]},
-      {"BUTTON", "前月(&V)", 212, 227, y, 76, 27, &app.Buttons[1]},
-      {"BUTTON", "前年(&C)", 213, 150, y, 76, 27, &app.Buttons[2]},
-      {"BUTTON", "翌月(&N)", 214, 439, y, 76, 27, &app.Buttons[3]},
-      {"BUTTON", "翌年(&M)", 215, 516, y, 76, 27, &app.Buttons[4]},
+      {"BUTTON", "今月に戻る(&B)", kCommandThisMonth, 308, y, 126, 27, &app.Buttons[0]},
+      {"BUTTON", "前月(&V)", kCommandPreviousMonth, 227, y, 76, 27, &app.Buttons[1]},
+      {"BUTTON", "前年(&C)", kCommandPreviousYear, 150, y, 76, 27, &app.Buttons[2]},
+      {"BUTTON", "翌月(&N)", kCommandNextMonth, 439, y, 76, 27, &app.Buttons[3]},
+      {"BUTTON", "翌年(&M)", kCommandNextYear, 516, y, 76, 27, &app.Buttons[4]},
   };
   for (const ChildWindow& button : buttons) CreateChild(hwnd, button, kChildStyle);
 }
@@ -68,14 +68,14 @@ void CreateButtons(HWND hwnd) {
 bool CreatePanels(HWND hwnd) {
   AppState& app = App();
   const ChildWindow panels[] = {
-      {kChartClassName, "リズムチャート上", 301, 128, 4, 490, 96, &app.Charts[kUpper]},
-      {kChartClassName, "リズムチャート中", 302, 128, 130, 490, 96, &app.Charts[kMiddle]},
-      {kChartClassName, "リズムチャート下", 303, 128, 256, 490, 96 - kSmallScreenLift * app.SmallScreen,
+      {kChartClassName, "リズムチャート上", kUpperChartId, 128, 4, 490, 96, &app.Charts[kUpper]},
+      {kChartClassName, "リズムチャート中", kMiddleChartId, 128, 130, 490, 96, &app.Charts[kMiddle]},
+      {kChartClassName, "リズムチャート下", kLowerChartId, 128, 256, 490, 96 - kSmallScreenLift * app.SmallScreen,
        &app.Charts[kLower]},
-      {kDateBarClassName, "日付上", 304, 128, 105, 490, 20, &app.DateBars[0]},
-      {kDateBarClassName, "日付下", 305, 128, 231, 490, 20, &app.DateBars[1]},
-      {kCompatibilityClassName, "相性率上", 306, 6, 103, 116, 24, &app.CompatibilityPanels[0]},
-      {kCompatibilityClassName, "相性率下", 307, 6, 229, 116, 24, &app.CompatibilityPanels[1]},
+      {kDateBarClassName, "日付上", kUpperDateBarId, 128, 105, 490, 20, &app.DateBars[0]},
+      {kDateBarClassName, "日付下", kLowerDateBarId, 128, 231, 490, 20, &app.DateBars[1]},
+      {kCompatibilityClassName, "相性率上", kUpperCompatibilityId, 6, 103, 116, 24, &app.CompatibilityPanels[0]},
+      {kCompatibilityClassName, "相性率下", kLowerCompatibilityId, 6, 229, 116, 24, &app.CompatibilityPanels[1]},
   };
   bool allCreated = true;
   for (const ChildWindow& panel : panels) allCreated = CreateChild(hwnd, panel, kChildStyle) && allCreated;

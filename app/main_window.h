@@ -10,6 +10,10 @@ namespace kavo {
 
 inline constexpr UINT PM_FILECHANGED = WM_USER + 2;
 
+// On a small screen the buttons move up by this many pixels, and the lower
+// chart and the main window lose as many.
+inline constexpr int kSmallScreenLift = 34;
+
 LRESULT MAINWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 void RefreshCompatibility();

@@ -3,6 +3,7 @@
 // on every repaint, the message loop and the clean-up.
 #include <cstring>
 #include <ctime>
+#include <iterator>
 
 #include "app/main_window.h"
 #include "app/startup.h"
@@ -10,6 +11,7 @@
 #include "panels/legend_bitmap.h"
 #include "panels/panel_messages.h"
 #include "resources/program_resources.h"
+#include "resources/resource_ids.h"
 #include "state/app_state.h"
 #include "win16/clock.h"
 #include "win16/entry.h"
@@ -21,12 +23,8 @@ constexpr int kWindowWidth = 626;
 constexpr int kWindowHeight = 400;
 constexpr int kClientHeightTwice = 790;  // outer height = 790 - client height gives a 390-pixel client
 constexpr int kSmallScreenHeight = 440;
-constexpr int kSmallScreenLift = 34;
 constexpr int kLegendRowLimit = 313;
-constexpr WORD kMenuResource = 1001;
-constexpr WORD kIconResource = 104;
-constexpr UINT kLegendCommands[3] = {913, 914, 915};
-constexpr UINT kBlankCommand = 916;
+constexpr UINT kLegendCommands[3] = {kCommandAboutPhysical, kCommandAboutEmotional, kCommandAboutIntellectual};
 
 bool RegisterWindowClasses(HINSTANCE instance) {
   const struct {
@@ -46,7 +44,7 @@ bool RegisterWindowClasses(HINSTANCE instance) {
     windowClass.lpfnWndProc = entry.proc;
     windowClass.cbWndExtra = entry.windowExtra;
     windowClass.hInstance = instance;
-    windowClass.hIcon = entry.hasIcon ? LoadIcon(instance, MAKEINTRESOURCE(kIconResource)) : 0;
+    windowClass.hIcon = entry.hasIcon ? LoadIcon(instance, kProgramIcon) : 0;
     windowClass.hCursor = LoadCursor(0, IDC_ARROW);
     windowClass.hbrBackground = GetStockObject(WHITE_BRUSH);
     windowClass.lpszClassName = entry.name;
@@ -97,7 +95,7 @@ void PrepareOpenFileRecord() {
 }
 
 HMENU BuildMenuBar(HINSTANCE instance, LegendImage (&legend)[3]) {
-  HMENU menu = LoadMenu(instance, MAKEINTRESOURCE(kMenuResource));
+  HMENU menu = LoadMenu(instance, MAKEINTRESOURCE(kMainMenuId));
   int total = 0;
   for (int rhythm = 1; rhythm <= 3; ++rhythm) {
     LegendImage& image = legend[rhythm - 1];
@@ -107,7 +105,7 @@ HMENU BuildMenuBar(HINSTANCE instance, LegendImage (&legend)[3]) {
   }
   for (int i = 0; i < 3; ++i) AppendMenu(menu, MF_BITMAP, kLegendCommands[i], MAKEINTRESOURCE(legend[i].bitmap));
   if (total > kLegendRowLimit)
-    ModifyMenu(menu, 3, MF_BYPOSITION | MF_MENUBREAK | MF_DISABLED, kBlankCommand, " ");
+    ModifyMenu(menu, 3, MF_BYPOSITION | MF_MENUBREAK | MF_DISABLED, kCommandBlank, " ");
   return menu;
 }
 
@@ -140,22 +138,31 @@ void CorrectHeight(HWND hwnd, int x) {
   MoveWindow(hwnd, x, y, kWindowWidth, height, TRUE);
 }
 
+struct SharedBitmap {
+  HBITMAP* handle;
+  const char* name;
+};
+
+constexpr int kFixedBitmapCount = 6;
+constexpr int kSharedBitmapCount = kFixedBitmapCount + kDigitImageCount;
+static_assert(std::size(kDigitBitmaps) == kDigitImageCount);
+
 // In the order in which they are loaded; deleted in reverse.
-HBITMAP* SharedBitmapSlots(int index) {
+SharedBitmap SharedBitmapAt(int index) {
   SharedBitmapSet& bitmaps = App().SharedBitmaps;
-  HBITMAP* fixed[] = {&bitmaps.logo, &bitmaps.chart, &bitmaps.today, &bitmaps.triple, &bitmaps.month31, &bitmaps.aisho};
-  return index < 6 ? fixed[index] : &bitmaps.DigitImages[index - 6];
+  const SharedBitmap fixed[kFixedBitmapCount] = {
+      {&bitmaps.logo, kLogoBitmap},       {&bitmaps.chart, kChartBitmap},     {&bitmaps.today, kTodayBitmap},
+      {&bitmaps.triple, kTripleBitmap}, {&bitmaps.month31, kMonth31Bitmap}, {&bitmaps.aisho, kAishoBitmap}};
+  if (index < kFixedBitmapCount) return fixed[index];
+  const int digit = index - kFixedBitmapCount;
+  return {&bitmaps.DigitImages[digit], kDigitBitmaps[digit]};
 }
 
-constexpr const char* kSharedBitmapNames[] = {
-    "IDB_BITMAP_LOGO", "IDB_BITMAP_CHART", "IDB_BITMAP_TODAY", "IDB_BITMAP_TRIPLE", "IDB_BITMAP_31",
-    "IDB_BITMAP_AISHO", "IDB_BITMAP_0",    "IDB_BITMAP_1",     "IDB_BITMAP_2",      "IDB_BITMAP_3",
-    "IDB_BITMAP_4",     "IDB_BITMAP_5",    "IDB_BITMAP_6",     "IDB_BITMAP_7",      "IDB_BITMAP_8",
-    "IDB_BITMAP_9",     "IDB_BITMAP_NULL"};
-constexpr int kSharedBitmapCount = 17;
-
 void LoadSharedBitmaps(HINSTANCE instance) {
-  for (int i = 0; i < kSharedBitmapCount; ++i) *SharedBitmapSlots(i) = LoadBitmap(instance, kSharedBitmapNames[i]);
+  for (int i = 0; i < kSharedBitmapCount; ++i) {
+    const SharedBitmap bitmap = SharedBitmapAt(i);
+    *bitmap.handle = LoadBitmap(instance, bitmap.name);
+  }
 }
 
 }  // namespace
@@ -178,7 +185,7 @@ StartedProgram StartProgram(HINSTANCE instance, HINSTANCE previousInstance, LPST
   if (!program.mainWindow) return program;
   CorrectHeight(program.mainWindow, placement.x);
   DragAcceptFiles(program.mainWindow, TRUE);
-  program.accelerators = LoadAccelerators(instance, "KAVO_MAIN_ACCEL");
+  program.accelerators = LoadAccelerators(instance, kMainAcceleratorsName);
   LoadSharedBitmaps(instance);
   ShowWindow(program.mainWindow, showCommand);
   UpdateWindow(program.mainWindow);
@@ -196,7 +203,7 @@ int RunMessageLoop(const StartedProgram& program) {
 }
 
 void EndProgram(const StartedProgram& program) {
-  for (int i = kSharedBitmapCount - 1; i >= 0; --i) DeleteObject(*SharedBitmapSlots(i));
+  for (int i = kSharedBitmapCount - 1; i >= 0; --i) DeleteObject(*SharedBitmapAt(i).handle);
   for (int i = 2; i >= 0; --i) DeleteObject(program.legend[i].bitmap);
 }
 

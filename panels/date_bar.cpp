@@ -2,6 +2,7 @@
 
 #include "calc/calendar.h"
 #include "panels/blit_bitmap.h"
+#include "resources/resource_ids.h"
 #include "state/app_state.h"
 
 namespace kavo {
@@ -16,10 +17,10 @@ constexpr int16_t kFirstOfMonthX = 2 * kCellWidth;
 // The tail image shows the last two days of the month before.
 const char* TailImageName(uint16_t year, uint16_t month) {
   switch (month == 1 ? 31 : DaysInMonth(year, static_cast<uint16_t>(month - 1))) {
-    case 28: return "IDB_BITMAP_LAST28";
-    case 29: return "IDB_BITMAP_LAST29";
-    case 30: return "IDB_BITMAP_LAST30";
-    default: return "IDB_BITMAP_LAST31";
+    case 28: return kLast28Bitmap;
+    case 29: return kLast29Bitmap;
+    case 30: return kLast30Bitmap;
+    default: return kLast31Bitmap;
   }
 }
 
@@ -56,7 +57,7 @@ void PaintDateBar(HWND hwnd) {
   SetMapMode(dc, MM_TEXT);
   DrawResource(dc, TailImageName(year, month), 0);
   BlitBitmap(dc, app.SharedBitmaps.month31, kFirstOfMonthX, 0, SRCCOPY);
-  DrawResource(dc, "IDB_BITMAP_NEXT", static_cast<int16_t>(kFirstOfMonthX + kCellWidth * DaysInMonth(year, month)));
+  DrawResource(dc, kNextBitmap, static_cast<int16_t>(kFirstOfMonthX + kCellWidth * DaysInMonth(year, month)));
   // A month without day numbers (1582) has no weekdays to frame.
   if (first != 0) FrameSundays(dc, WeekdayIndex(first));
   EndPaint(hwnd, &paint);

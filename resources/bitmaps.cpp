@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "resources/resource_ids.h"
 #include "win16.h"
 
 namespace kavo {
@@ -36,17 +37,17 @@ constexpr BitmapResource Bitmap(const char* name, const char* const (&xpm)[N]) {
 }
 
 const BitmapResource kBitmaps[] = {
-    Bitmap("IDB_BITMAP_CHART", chart_xpm),   Bitmap("IDB_BITMAP_TODAY", today_xpm),
-    Bitmap("IDB_BITMAP_TRIPLE", triple_xpm), Bitmap("IDB_BITMAP_31", month31_xpm),
-    Bitmap("IDB_BITMAP_LAST31", last31_xpm), Bitmap("IDB_BITMAP_LAST30", last30_xpm),
-    Bitmap("IDB_BITMAP_LAST29", last29_xpm), Bitmap("IDB_BITMAP_LAST28", last28_xpm),
-    Bitmap("IDB_BITMAP_NEXT", next_xpm),     Bitmap("IDB_BITMAP_AISHO", aisho_xpm),
-    Bitmap("IDB_BITMAP_0", digit0_xpm),      Bitmap("IDB_BITMAP_1", digit1_xpm),
-    Bitmap("IDB_BITMAP_2", digit2_xpm),      Bitmap("IDB_BITMAP_3", digit3_xpm),
-    Bitmap("IDB_BITMAP_4", digit4_xpm),      Bitmap("IDB_BITMAP_5", digit5_xpm),
-    Bitmap("IDB_BITMAP_6", digit6_xpm),      Bitmap("IDB_BITMAP_7", digit7_xpm),
-    Bitmap("IDB_BITMAP_8", digit8_xpm),      Bitmap("IDB_BITMAP_9", digit9_xpm),
-    Bitmap("IDB_BITMAP_NULL", digit_null_xpm), Bitmap("IDB_BITMAP_LOGO", logo_xpm),
+    Bitmap(kChartBitmap, chart_xpm),        Bitmap(kTodayBitmap, today_xpm),
+    Bitmap(kTripleBitmap, triple_xpm),      Bitmap(kMonth31Bitmap, month31_xpm),
+    Bitmap(kLast31Bitmap, last31_xpm),      Bitmap(kLast30Bitmap, last30_xpm),
+    Bitmap(kLast29Bitmap, last29_xpm),      Bitmap(kLast28Bitmap, last28_xpm),
+    Bitmap(kNextBitmap, next_xpm),          Bitmap(kAishoBitmap, aisho_xpm),
+    Bitmap(kDigitBitmaps[0], digit0_xpm),   Bitmap(kDigitBitmaps[1], digit1_xpm),
+    Bitmap(kDigitBitmaps[2], digit2_xpm),   Bitmap(kDigitBitmaps[3], digit3_xpm),
+    Bitmap(kDigitBitmaps[4], digit4_xpm),   Bitmap(kDigitBitmaps[5], digit5_xpm),
+    Bitmap(kDigitBitmaps[6], digit6_xpm),   Bitmap(kDigitBitmaps[7], digit7_xpm),
+    Bitmap(kDigitBitmaps[8], digit8_xpm),   Bitmap(kDigitBitmaps[9], digit9_xpm),
+    Bitmap(kDigitBitmaps[10], digit_null_xpm), Bitmap(kLogoBitmap, logo_xpm),
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace kavo {
 
-// Registers every IDB_BITMAP_ image of the panels.
+// Registers every bitmap of resource_ids.h.
 void RegisterBitmaps();
 
 }  // namespace kavo

@@ -33,7 +33,7 @@ constexpr DialogTemplate Dialog(int16_t x, int16_t y, int16_t cx, int16_t cy, co
 }
 
 const DialogItemTemplate kAboutItems[] = {
-    Icon(13, 20, "#104"),
+    Icon(13, 20, kProgramIcon),
     Centred(45, 27, 195, 8, "(\"MOBELINE\" Biorhythm Calculator for Windows)"),
     Ok(105, 86, 40, 14),
     Centred(45, 10, 195, 8, "バイオリズム計算プログラム 【カボラ/WIN】"),
@@ -69,9 +69,9 @@ const DialogItemTemplate kBiorhythmItems[] = {
     Left(10, 121, 275, 27,
          "　曲線が０の軸と交差する日は変化が大きく不安定なので、「要注意日」と呼ばれます。"
          "いくつかのリズムの要注意日が重なる日や隣り合う日には、特に注意が必要です。"),
-    Icon(25, 40, "IDI_ICON_P"),
-    Icon(115, 40, "IDI_ICON_S"),
-    Icon(205, 40, "IDI_ICON_I"),
+    Icon(25, 40, kPhysicalIcon),
+    Icon(115, 40, kEmotionalIcon),
+    Icon(205, 40, kIntellectualIcon),
     Left(140, 36, 50, 8, "感情リズム"),
     Left(49, 36, 50, 8, "身体リズム"),
     Left(230, 36, 50, 8, "知性リズム"),

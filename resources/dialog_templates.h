@@ -1,20 +1,13 @@
-// The seven help dialogs as templates: the about box (102), the key
-// assignments (504), the explanations of biorhythms (503), of the
-// compatibility rate (505) and of each rhythm (506, 507, 508). All texts
-// are Shift-JIS.
+// The seven help dialogs as templates, under the dialog ids of
+// resource_ids.h: the about box, the key assignments, the explanations of
+// biorhythms, of the compatibility rate and of each rhythm. All texts are
+// Shift-JIS.
 #pragma once
 
+#include "resources/resource_ids.h"
 #include "win16.h"
 
 namespace kavo {
-
-inline constexpr WORD kAboutDialogId = 102;
-inline constexpr WORD kBiorhythmDialogId = 503;
-inline constexpr WORD kKeyAssignmentDialogId = 504;
-inline constexpr WORD kCompatibilityDialogId = 505;
-inline constexpr WORD kPhysicalDialogId = 506;
-inline constexpr WORD kEmotionalDialogId = 507;
-inline constexpr WORD kIntellectualDialogId = 508;
 
 struct NumberedDialogTemplate {
   WORD id;

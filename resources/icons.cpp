@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "resources/resource_ids.h"
 #include "win16.h"
 
 namespace kavo {
@@ -18,10 +19,10 @@ constexpr IconResource Icon(const char* name, const char* const (&xpm)[N]) {
 }
 
 const IconResource kIcons[] = {
-    Icon("#104", kavo_xpm),
-    Icon("IDI_ICON_P", line_solid_xpm),
-    Icon("IDI_ICON_S", line_dash_xpm),
-    Icon("IDI_ICON_I", line_dot_xpm),
+    Icon(kProgramIcon, kavo_xpm),
+    Icon(kPhysicalIcon, line_solid_xpm),
+    Icon(kEmotionalIcon, line_dash_xpm),
+    Icon(kIntellectualIcon, line_dot_xpm),
 };
 
 }  // namespace

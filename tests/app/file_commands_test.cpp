@@ -95,7 +95,9 @@ TEST_F(FileCommandTest, EveryHelpCommandOpensItsDialogAndTheLegendIdsToo) {
     captions.push_back(caption);
     SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
   });
-  for (WORD command : {901, 910, 911, 912, 913, 914, 915}) Command(command);
+  for (WORD command : {kCommandAbout, kCommandKeyAssignments, kCommandAboutBiorhythm, kCommandAboutCompatibility,
+                       kCommandAboutPhysical, kCommandAboutEmotional, kCommandAboutIntellectual})
+    Command(command);
   EXPECT_EQ(captions, (std::vector<std::string>{"KAVO.EXE について…", "キーボードアサイン", "バイオリズムについて…",
                                                 "バイオリズムの相性率とは…", "身体リズム（青の実線）",
                                                 "感情リズム（赤の破線）", "知性リズム（緑の点線）"}));

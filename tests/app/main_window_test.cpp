@@ -6,6 +6,7 @@
 
 #include "app/main_window.h"
 #include "core/drop_files.h"
+#include "resources/resource_ids.h"
 #include "tests/app/program_fixture.h"
 
 namespace kavo {
@@ -123,7 +124,7 @@ TEST_F(MainWindowTest, LowerSelectionRepaintsBothPairsAndTheLowerChartOnly) {
 TEST_F(MainWindowTest, ListNotificationOtherThanSelectionChangeChangesNothing) {
   Start(WriteBirthdayFile("KAVO.BIR", kThreePeople));
   TakePanelMessages();
-  Command(203, MAKELONG(App().NameLists[2], 2));
+  Command(kCommandLowerList, MAKELONG(App().NameLists[2], 2));
   EXPECT_EQ(App().FocusIndex, 2);
   EXPECT_TRUE(TakePanelMessages().empty());
 }
@@ -151,7 +152,7 @@ TEST_F(MainWindowTest, ChangedFileAsksOnceAndNoKeepsTheData) {
 TEST_F(MainWindowTest, ChangedFileReloadedOnYesWithNewNumbersAndNoSplit) {
   std::string path = WriteBirthdayFile("KAVO.BIR", kThreePeople);
   Start(path);
-  Command(906);
+  Command(kCommandMaleFemaleMale);
   int32_t lastSequence = App().Selections[0].sequence;
   ASSERT_NE(lastSequence, 0);
   WriteBirthdayFile("KAVO.BIR", {"TITLE=新しい", "C 1970 3 3 F"});
@@ -211,7 +212,7 @@ TEST_F(MainWindowTest, DropOfANameOf128BytesOrMoreIsIgnored) {
 
 TEST_F(MainWindowTest, ExitClosesTheWindowAndEndsTheLoop) {
   Start(WriteBirthdayFile("KAVO.BIR", kThreePeople));
-  SendMessage(program_.mainWindow, WM_COMMAND, 101, 0);
+  SendMessage(program_.mainWindow, WM_COMMAND, kCommandExit, 0);
   MSG msg;
   bool quit = false;
   while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {

@@ -1,6 +1,7 @@
 #include "tests/panels/panel_fixture.h"
 
 #include "resources/program_resources.h"
+#include "resources/resource_ids.h"
 #include "tests/support/window_surface.h"
 
 namespace kavo::test {
@@ -14,15 +15,12 @@ HBITMAP Load(const char* name) {
 
 void LoadSharedBitmaps() {
   SharedBitmapSet& bitmaps = App().SharedBitmaps;
-  bitmaps.chart = Load("IDB_BITMAP_CHART");
-  bitmaps.today = Load("IDB_BITMAP_TODAY");
-  bitmaps.triple = Load("IDB_BITMAP_TRIPLE");
-  bitmaps.month31 = Load("IDB_BITMAP_31");
-  bitmaps.aisho = Load("IDB_BITMAP_AISHO");
-  const char* digits[kDigitImageCount] = {"IDB_BITMAP_0", "IDB_BITMAP_1", "IDB_BITMAP_2", "IDB_BITMAP_3",
-                                          "IDB_BITMAP_4", "IDB_BITMAP_5", "IDB_BITMAP_6", "IDB_BITMAP_7",
-                                          "IDB_BITMAP_8", "IDB_BITMAP_9", "IDB_BITMAP_NULL"};
-  for (int i = 0; i < kDigitImageCount; ++i) bitmaps.DigitImages[i] = Load(digits[i]);
+  bitmaps.chart = Load(kChartBitmap);
+  bitmaps.today = Load(kTodayBitmap);
+  bitmaps.triple = Load(kTripleBitmap);
+  bitmaps.month31 = Load(kMonth31Bitmap);
+  bitmaps.aisho = Load(kAishoBitmap);
+  for (int i = 0; i < kDigitImageCount; ++i) bitmaps.DigitImages[i] = Load(kDigitBitmaps[i]);
 }
 
 void RegisterPanelClass(const char* name, WNDPROC proc) {

@@ -18,6 +18,10 @@ using kavo::kMainMenu;
 using kavo::kMainMenuItemCount;
 
 constexpr HINSTANCE kInstance = 1;
+constexpr UINT kGenderModes[] = {kavo::kCommandNoGenderSplit, kavo::kCommandMaleFemaleMale, kavo::kCommandFemaleMaleFemale};
+// The start-up gives the legend images the commands of the rhythms' help items.
+constexpr UINT kLegendCommands[] = {kavo::kCommandAboutPhysical, kavo::kCommandAboutEmotional,
+                                    kavo::kCommandAboutIntellectual};
 
 TEST(MainMenuTemplate, FirstItemHoldsTheMnemonicPairBytes) {
   // "ファイル" in Shift-JIS, "(", 0x1E, "F", 0x1F, half-width "ﾌ" (0xCC), ")".
@@ -76,7 +80,7 @@ class MainMenuTest : public ::testing::Test {
   void TearDown() override { DestroyMenu(bar); }
   int CheckedGenderModes() {
     int checked = 0;
-    for (UINT id : {905, 906, 907}) checked += (GetMenuState(bar, id, MF_BYCOMMAND) & MF_CHECKED) ? 1 : 0;
+    for (UINT id : kGenderModes) checked += (GetMenuState(bar, id, MF_BYCOMMAND) & MF_CHECKED) ? 1 : 0;
     return checked;
   }
   HMENU bar = 0;
@@ -110,8 +114,9 @@ TEST_F(MainMenuTest, MenusShowAndOpenByTheirLatinLetters) {
 TEST_F(MainMenuTest, GenderModeChecksStayOnExactlyOneItem) {
   // As the gender command does it: all three unchecked, then the chosen one.
   HMENU gender = GetSubMenu(bar, 1);
-  for (UINT chosen : {906, 907, 905, 907, 907}) {
-    for (UINT id : {905, 906, 907}) CheckMenuItem(gender, id, MF_BYCOMMAND | MF_UNCHECKED);
+  for (UINT chosen : {kavo::kCommandMaleFemaleMale, kavo::kCommandFemaleMaleFemale, kavo::kCommandNoGenderSplit,
+                      kavo::kCommandFemaleMaleFemale, kavo::kCommandFemaleMaleFemale}) {
+    for (UINT id : kGenderModes) CheckMenuItem(gender, id, MF_BYCOMMAND | MF_UNCHECKED);
     CheckMenuItem(gender, chosen, MF_BYCOMMAND | MF_CHECKED);
     EXPECT_EQ(CheckedGenderModes(), 1) << chosen;
     EXPECT_EQ(GetMenuState(bar, chosen, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED) << chosen;
@@ -119,7 +124,7 @@ TEST_F(MainMenuTest, GenderModeChecksStayOnExactlyOneItem) {
 }
 
 TEST_F(MainMenuTest, LegendImagesStandAtTheRightEndOfOneRow) {
-  for (UINT id : {913, 914, 915}) AppendMenu(bar, MF_BITMAP, id, MAKEINTRESOURCE(id + 100));
+  for (UINT id : kLegendCommands) AppendMenu(bar, MF_BITMAP, id, MAKEINTRESOURCE(id + 100));
   EXPECT_EQ(GetMenuState(bar, 7, MF_BYPOSITION), MF_BITMAP);
   EXPECT_EQ(platform::FindMenu(bar)->items[6].bitmap, 1014);
   std::vector<platform::MenuBarRow> rows = platform::MenuBarRows(bar);
@@ -129,7 +134,7 @@ TEST_F(MainMenuTest, LegendImagesStandAtTheRightEndOfOneRow) {
 }
 
 TEST_F(MainMenuTest, RowBreakAtPositionThreeMovesBlanksAndLegendDown) {
-  for (UINT id : {913, 914, 915}) AppendMenu(bar, MF_BITMAP, id, MAKEINTRESOURCE(id + 100));
+  for (UINT id : kLegendCommands) AppendMenu(bar, MF_BITMAP, id, MAKEINTRESOURCE(id + 100));
   ASSERT_TRUE(ModifyMenu(bar, 3, 0x442, 916, " "));
   const platform::MenuItem& blank = platform::FindMenu(bar)->items[3];
   EXPECT_EQ(blank.flags, MF_MENUBREAK | MF_DISABLED);
@@ -143,7 +148,7 @@ TEST_F(MainMenuTest, RowBreakAtPositionThreeMovesBlanksAndLegendDown) {
 }
 
 TEST_F(MainMenuTest, LegendImageSendsTheSameCommandAsItsCascadeItem) {
-  for (UINT id : {913, 914, 915}) AppendMenu(bar, MF_BITMAP, id, MAKEINTRESOURCE(id + 100));
+  for (UINT id : kLegendCommands) AppendMenu(bar, MF_BITMAP, id, MAKEINTRESOURCE(id + 100));
   MSG msg;
   while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
   }
