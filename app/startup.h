@@ -1,5 +1,8 @@
 // The start-up of the program, in the steps that WinMain runs: everything
-// up to the first paint, the message loop, and the clean-up after it.
+// up to the first paint (the window classes, today's date, the command-line
+// path, the open-file record, the menu bar with its legend, the main window
+// and its placement, the bitmaps drawn on every repaint), the message loop,
+// and the clean-up after it.
 #pragma once
 
 #include "win16.h"
