@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "app/about_dialog.h"
+#include "app/data_file.h"
 #include "app/main_window.h"
-#include "data/birthday_file.h"
 #include "data/person_lists.h"
 #include "state/app_state.h"
 
@@ -63,13 +63,6 @@ void OnHelpDialog(HWND hwnd, WORD command) {
   FreeProcInstance(procedure);
 }
 
-void AppendAddSuffix(char* title) {
-  constexpr char kAddSuffix[] = "…を追加";
-  constexpr size_t kSuffixLimit = 40;
-  size_t length = std::strlen(title);
-  if (length > 0 && length < kSuffixLimit) std::strcat(title, kAddSuffix);
-}
-
 void OnOpenOrAdd(HWND hwnd, WORD command) {
   AppState& app = App();
   const bool add = command == kCommandAdd;
@@ -78,13 +71,7 @@ void OnOpenOrAdd(HWND hwnd, WORD command) {
   record.lpstrTitle = add ? "誕生日データの追加" : "誕生日データの読込み";
   if (!GetOpenFileName(&record)) return;
   std::strncpy(app.DataPath, record.lpstrFile, sizeof app.DataPath - 1);
-  if (!add) SendMessage(app.MasterList, LB_RESETCONTENT, 0, 0);
-  LoadBirthdayFile(app.MasterList, app.DataPath);
-  if (add) AppendAddSuffix(app.DataTitle);
-  UpdateCaption();
-  RecordDataFileTime();
-  ReportEmptyData();
-  PostMessage(hwnd, WM_COMMAND, kCommandNoGenderSplit, 0);
+  ReadDataFile(hwnd, add ? DataFileRead::kAdd : DataFileRead::kReplace);
 }
 
 void OnEditor(HWND hwnd) {

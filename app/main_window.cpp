@@ -4,13 +4,12 @@
 #include <cstring>
 
 #include "app/commands.h"
+#include "app/data_file.h"
 #include "app/window_caption.h"
-#include "data/birthday_file.h"
 #include "data/person_lists.h"
 #include "panels/panel_messages.h"
 #include "resources/resource_ids.h"
 #include "state/app_state.h"
-#include "win16/clock.h"
 
 namespace kavo {
 namespace {
@@ -19,10 +18,6 @@ constexpr DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS
                              LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT | LBS_DISABLENOSCROLL;
 constexpr DWORD kChildStyle = WS_CHILD | WS_VISIBLE;
 constexpr int kDropNameSize = 128;
-
-const char kEmptyDataMessage[] = "指定されたファイルが存在しないか、またはファイル内に有効な誕生日データがありません。";
-const char kReloadQuestion[] = "データファイルの更新を検出しました。再読み込みしますか？";
-const char kMessageCaption[] = "KAVO.EXE";
 
 struct ChildWindow {
   const char* className;
@@ -89,12 +84,7 @@ void OnCreate(HWND hwnd) {
     PostQuitMessage(0);
     return;
   }
-  LoadBirthdayFile(app.MasterList, app.CommandLinePath);
-  ReportEmptyData();
-  std::strcpy(app.DataPath, app.CommandLinePath);
-  RecordDataFileTime();
-  UpdateCaption();
-  RefillNameLists();
+  ReadStartUpDataFile();
   CreateButtons(hwnd);
   if (!CreatePanels(hwnd)) PostQuitMessage(0);
 }
@@ -117,21 +107,10 @@ void OnPaint(HWND hwnd) {
   RefreshCharts();
 }
 
+// Only an activation that does not leave the window minimized.
 void OnActivate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   if (wParam == WA_INACTIVE || HIWORD(lParam) != 0) return;
-  uint32_t now = FileModificationTime(App().DataPath);
-  AppState& app = App();
-  if (app.DataFileTime != 0 && now != 0 && now != app.DataFileTime) PostMessage(hwnd, PM_FILECHANGED, 0, 0);
-  RecordDataFileTime();
-}
-
-void OnFileChanged(HWND hwnd) {
-  if (MessageBox(hwnd, kReloadQuestion, kMessageCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
-  AppState& app = App();
-  SendMessage(app.MasterList, LB_RESETCONTENT, 0, 0);
-  LoadBirthdayFile(app.MasterList, app.DataPath);
-  UpdateCaption();
-  PostMessage(hwnd, WM_COMMAND, kCommandNoGenderSplit, 0);
+  WatchDataFile(hwnd);
 }
 
 void OnDropFiles(HWND hwnd, HDROP drop) {
@@ -140,14 +119,8 @@ void OnDropFiles(HWND hwnd, HDROP drop) {
   if (length < kDropNameSize) DragQueryFile(drop, 0, name, kDropNameSize);
   DragFinish(drop);
   if (length >= kDropNameSize) return;
-  AppState& app = App();
-  std::strcpy(app.DataPath, name);
-  SendMessage(app.MasterList, LB_RESETCONTENT, 0, 0);
-  LoadBirthdayFile(app.MasterList, app.DataPath);
-  UpdateCaption();
-  RecordDataFileTime();
-  ReportEmptyData();
-  PostMessage(hwnd, WM_COMMAND, kCommandNoGenderSplit, 0);
+  std::strcpy(App().DataPath, name);
+  ReadDataFile(hwnd, DataFileRead::kReplace);
 }
 
 // 1 when both people are selected and are different entries of the data.
@@ -198,13 +171,6 @@ void UpdateCaption() {
   SetWindowText(app.MainWindow, app.CaptionText);
 }
 
-void RecordDataFileTime() { App().DataFileTime = FileModificationTime(App().DataPath); }
-
-void ReportEmptyData() {
-  if (SendMessage(App().MasterList, LB_GETCOUNT, 0, 0) == 0)
-    MessageBox(App().MainWindow, kEmptyDataMessage, kMessageCaption, MB_OK | MB_ICONHAND);
-}
-
 void FocusCurrentList() {
   const AppState& app = App();
   int position = app.FocusIndex == 1 ? kUpper : app.FocusIndex == 2 ? kMiddle : kLower;
@@ -220,7 +186,7 @@ LRESULT MAINWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: OnPaint(hwnd); return 0;
     case WM_COMMAND: return OnCommand(hwnd, wParam, lParam);
     case WM_DROPFILES: OnDropFiles(hwnd, static_cast<HDROP>(wParam)); return 0;
-    case PM_FILECHANGED: OnFileChanged(hwnd); return 0;
+    case PM_FILECHANGED: OfferReload(hwnd); return 0;
     default: return DefWindowProc(hwnd, message, wParam, lParam);
   }
 }

@@ -1,7 +1,7 @@
-// The main window: its children and their layout, the first load of the
-// birthday file, the background and logo, the keyboard focus among the name
-// lists, the file watch, the drop of a file, and the procedures that hand
-// the selected people to the panels. Its commands are in commands.h.
+// The main window: its children and their layout, the background and logo,
+// the keyboard focus among the name lists, the drop of a file, and the
+// procedures that hand the selected people to the panels. Its commands are
+// in commands.h, the reading and watching of its data file in data_file.h.
 #pragma once
 
 #include "win16.h"
@@ -21,8 +21,6 @@ void RefreshCharts();
 // k: 1 upper, 2 middle, 3 lower name list.
 void ApplyListSelection(int k);
 void UpdateCaption();
-void RecordDataFileTime();
-void ReportEmptyData();
 void FocusCurrentList();
 // Repaints a panel at once after it has been sent new data.
 void RepaintNow(HWND panel);
