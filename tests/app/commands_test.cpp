@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 
 #include "app/commands.h"
@@ -14,6 +15,8 @@ struct StepCase {
   WORD command;
   uint16_t expectedYear, expectedMonth;
 };
+
+void PrintTo(const StepCase& row, std::ostream* out) { *out << row.name; }
 
 const StepCase kStepCases[] = {
     {"PreviousMonthCrossesTheYear", 2000, 1, kCommandPreviousMonth, 1999, 12},
@@ -44,7 +47,7 @@ TEST_P(StepShownMonthTest, Steps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StepShownMonthTest, ::testing::ValuesIn(kStepCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 const std::vector<std::string> kMixed = {"Ken 1960 1 1 M", "Aki 1961 1 1 F", "Sora 1962 1 1",
                                          "Jun 1963 1 1 M", "Emi 1964 1 1 F", "Taku 1965 1 1 M"};

@@ -8,18 +8,19 @@
 #include "core/host.h"
 #include "core/listbox_model.h"
 #include "core/window_table.h"
+#include "panels/panel_messages.h"
 #include "win16/clock.h"
 
 namespace kavo {
 namespace {
 
 std::vector<PanelMessage>* recorded = nullptr;
-std::map<HWND, WNDPROC> originalProcs;
+std::map<HWND, WNDPROC> panelProcs;  // each spied panel's own procedure
 
 // Stands between a panel and its window procedure and notes PM_SETPERSON.
 LRESULT SpyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_USER + 1 && recorded) recorded->push_back({hwnd, wParam, lParam});
-  return originalProcs[hwnd](hwnd, message, wParam, lParam);
+  if (message == PM_SETPERSON && recorded) recorded->push_back({hwnd, wParam, lParam});
+  return panelProcs[hwnd](hwnd, message, wParam, lParam);
 }
 
 class CountingHost : public platform::Host {
@@ -49,7 +50,7 @@ void ProgramTest::TearDown() {
   platform::SetMessageBoxResponder(nullptr);
   platform::PinCurrentTime(0);
   recorded = nullptr;
-  originalProcs.clear();
+  panelProcs.clear();
   App() = AppState{};
   if (!directory_.empty()) std::filesystem::remove_all(directory_);
 }
@@ -87,7 +88,7 @@ void ProgramTest::Start(const std::string& commandLine) {
   for (HWND panel : {app.Charts[0], app.Charts[1], app.Charts[2], app.CompatibilityPanels[0],
                      app.CompatibilityPanels[1]}) {
     platform::Window* window = platform::FindWindowRecord(panel);
-    originalProcs[panel] = window->proc;
+    panelProcs[panel] = window->proc;
     window->proc = SpyProc;
   }
   spied.clear();

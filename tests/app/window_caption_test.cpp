@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 
 namespace kavo {
@@ -23,6 +24,8 @@ struct CaptionCase {
   const char* expected;
 };
 
+void PrintTo(const CaptionCase& row, std::ostream* out) { *out << row.name; }
+
 const CaptionCase kCaptionCases[] = {
     {"TitleShowsMonthAndTitle", "[KAVO.BIR]", 1996, 3, "１９９６年３月 - [KAVO.BIR]"},
     {"KanjiTitle", "家族", 2001, 5, "２００１年５月 - 家族"},
@@ -40,7 +43,7 @@ TEST_P(CaptionTest, Builds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CaptionTest, ::testing::ValuesIn(kCaptionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 TEST(CaptionBytesTest, FullWidthDigitsAreLeadByte82AndTrail4FPlusDigit) {
   char out[11];

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,6 +43,8 @@ struct FileCase {
   std::string bytes;
   std::vector<std::string> heads;  // entries without their sequence numbers
 };
+
+void PrintTo(const FileCase& row, std::ostream* out) { *out << row.name; }
 
 std::string Repeat(const std::string& text, size_t times) {
   std::string out;
@@ -92,13 +95,15 @@ TEST_P(LoadBirthdayFileCaseTest, GivesTheEntries) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LoadBirthdayFileCaseTest, ::testing::ValuesIn(kFileCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 struct TitleCase {
   const char* name;
   std::string bytes;
   std::string title;
 };
+
+void PrintTo(const TitleCase& row, std::ostream* out) { *out << row.name; }
 
 const TitleCase kTitleCases[] = {
     {"NoTitleLineGivesTheBracketedPath", "A 1990 1 1\r\n", "[<path>]"},
@@ -125,7 +130,7 @@ TEST_P(DataTitleTest, IsSet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, DataTitleTest, ::testing::ValuesIn(kTitleCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 TEST(LoadBirthdayFileTest, BracketedPathKeepsItsFirst60Bytes) {
   testing::TempFolder folder;

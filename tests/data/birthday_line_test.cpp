@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "calc/calendar.h"
@@ -14,6 +15,8 @@ struct LineCase {
   std::string line;
   std::string head;  // the entry without its sequence number; empty: rejected
 };
+
+void PrintTo(const LineCase& row, std::ostream* out) { *out << row.name; }
 
 std::string Head(const std::string& name, int32_t day, char sex) {
   return name + "\t" + std::to_string(day) + "\t" + sex + "\t";
@@ -66,7 +69,7 @@ TEST_P(ParseBirthdayLineTest, GivesTheEntryOrRejects) {
   char entry[kEntrySize];
   std::memset(entry, 'x', sizeof entry);
   int accepted = ParseBirthdayLine(c.line.c_str(), entry);
-  EXPECT_EQ(c.line, before) << "the line is left as it was";
+  EXPECT_EQ(c.line, before) << "the parser leaves the line unchanged";
   if (c.head.empty()) {
     EXPECT_EQ(accepted, 0);
     EXPECT_STREQ(entry, "");
@@ -79,7 +82,7 @@ TEST_P(ParseBirthdayLineTest, GivesTheEntryOrRejects) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ParseBirthdayLineTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 TEST(ParseBirthdayLineLimitsTest, OnlyTheFirst127BytesCount) {
   char entry[kEntrySize];

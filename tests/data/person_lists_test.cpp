@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,8 @@ struct EntryCase {
   SelectionFields fields;
 };
 
+void PrintTo(const EntryCase& row, std::ostream* out) { *out << row.name; }
+
 const EntryCase kEntryCases[] = {
     {"Plain", "Yamada Taro \t717438\tM\t1", {1, 717438, kSexMale}},
     {"DefaultNameFemale", "名無しのゴンベ\t726826\tF\t4294967295", {-1, 726826, kSexFemale}},
@@ -152,7 +155,7 @@ TEST_P(ReadSelectionTest, ReadsTheNumbers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, ReadSelectionTest, ::testing::ValuesIn(kEntryCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 TEST(FillNameListTest, SexComesFromTheTabLetterTabBytes) {
   testing::ListBox master, males, females;

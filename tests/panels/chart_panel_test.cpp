@@ -3,6 +3,7 @@
 // begin and end.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -113,6 +114,8 @@ struct FrameCase {
   uint32_t frame;  // white: no frame over the white of the empty chart
 };
 
+void PrintTo(const FrameCase& row, std::ostream* out) { *out << row.name; }
+
 class ChartFrame : public ChartTest, public ::testing::WithParamInterface<FrameCase> {};
 
 TEST_P(ChartFrame, ColourFollowsTheSexAlone) {
@@ -131,12 +134,14 @@ INSTANTIATE_TEST_SUITE_P(Sexes, ChartFrame,
                                            FrameCase{"FemaleBornInside", 2, 5, kMagenta},
                                            FrameCase{"NotGivenBornInside", 0, 5, kWhite},
                                            FrameCase{"OtherCodeBornInside", 3, 5, kWhite}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 struct BirthCellCase {
   const char* name;
   int cell;
 };
+
+void PrintTo(const BirthCellCase& row, std::ostream* out) { *out << row.name; }
 
 class ChartBornInside : public ChartTest, public ::testing::WithParamInterface<BirthCellCase> {};
 
@@ -160,12 +165,14 @@ TEST_P(ChartBornInside, MarksTheBirthCellAndStartsTheCurvesOnIt) {
 INSTANTIATE_TEST_SUITE_P(Cells, ChartBornInside,
                          ::testing::Values(BirthCellCase{"TwoDaysBeforeTheFirst", 0}, BirthCellCase{"OnTheFirst", 2},
                                            BirthCellCase{"OnTheLastCell", 34}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 struct AfterCase {
   const char* name;
   int cell;
 };
+
+void PrintTo(const AfterCase& row, std::ostream* out) { *out << row.name; }
 
 class ChartBornAfter : public ChartTest, public ::testing::WithParamInterface<AfterCase> {};
 
@@ -178,13 +185,15 @@ TEST_P(ChartBornAfter, ShowsTheFrameAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Cells, ChartBornAfter,
                          ::testing::Values(AfterCase{"OneCellPastTheWindow", 35}, AfterCase{"YearsLater", 4000}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 struct MarkerCase {
   const char* name;
   int32_t elapsed;  // of cell 0
   std::set<int> marked;
 };
+
+void PrintTo(const MarkerCase& row, std::ostream* out) { *out << row.name; }
 
 class ChartMarkers : public ChartTest, public ::testing::WithParamInterface<MarkerCase> {};
 
@@ -204,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkerCase{"PairInTheMiddle", 21252 + 4059 - 10, {10, 11}},
                       MarkerCase{"PairOnCells33And34MarksOnly33", 4059 - 33, {33}},
                       MarkerCase{"PairOnCells34And35Unmarked", 4059 - 34, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(ChartTest, BornBeforeTheCurvesRunOverTheWholeWidth) {
   SetPerson(chart, 1, BornWithElapsed(1));

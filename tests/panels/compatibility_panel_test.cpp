@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 #include "core/gdi_objects.h"
@@ -56,6 +57,8 @@ struct PairCase {
   Fields fields;
 };
 
+void PrintTo(const PairCase& row, std::ostream* out) { *out << row.name; }
+
 class CompatibilityDigits : public CompatibilityTest, public ::testing::WithParamInterface<PairCase> {};
 
 TEST_P(CompatibilityDigits, ShowEachRhythmsPercentageInWhite) {
@@ -72,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{"NineDaysTheDepartingRow", 1, 9, {" 22", " 36", " 46"}},
                       PairCase{"DifferenceTakenUnsigned", 1, -1, {" 4 ", " 79", " 82"}},
                       PairCase{"NotAValidPair", 0, 14, kBlankFields}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(CompatibilityTest, BeforeAnyPairShowsTheBackgroundAlone) {
   Repaint(panel);

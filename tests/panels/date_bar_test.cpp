@@ -2,6 +2,7 @@
 // image, and where the Sunday frames lie.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -96,7 +97,8 @@ class DateBarTest : public PanelTest {
 };
 
 TEST_F(DateBarTest, EveryCellShowsItsDayFromTheRightImageInEveryMonth) {
-  for (uint16_t year : {2023, 2024, 1900, 2000}) {
+  const uint16_t years[] = {2023, 2024, 1900, 2000};
+  for (uint16_t year : years) {
     for (uint16_t month = 1; month <= 12; ++month) {
       PaintMonth(year, month);
       for (int cell = 0; cell < 35; ++cell)
@@ -111,6 +113,8 @@ struct FrameCase {
   uint16_t year, month;
   std::vector<int> frameX;
 };
+
+void PrintTo(const FrameCase& row, std::ostream* out) { *out << row.name; }
 
 class DateBarFrames : public DateBarTest, public ::testing::WithParamInterface<FrameCase> {};
 
@@ -135,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FrameCase{"March1996", 1996, 3, {56, 154, 252, 350, 448}},
                       FrameCase{"March1995FirstIsWednesdayLastFrameInTheHead", 1995, 3, {84, 182, 280, 378, 476}},
                       FrameCase{"Year1582HasNoFrames", 1582, 6, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(DateBarTest, Year1582KeepsTheMonthLengths) {
   PaintMonth(1582, 6);

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineRows{"PhysicalSolid", 1, "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx..."},
         LineRows{"EmotionalDashed", 2, "xxxxxx...xxxxxx...xxxxxx...xxxxxx...xxxxxx......"},
         LineRows{"IntellectualDotted", 3, "xx..xx..xx..xx..xx..xx..xx..xx..xx..xx..xx..x..."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(LegendBitmapTest, HeightsEighteenAndNineteenPutTheColouredLineOnRowNine) {
   for (int height : {18, 19}) {

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Bands, ApplicationIconBand,
                          ::testing::Values(Band{"GreenAlongTheTop", 10, 5, {0x00FF00, 0x008000}},
                                            Band{"YellowDownTheRight", 23, 14, {0xFFFF00, 0x808000}},
                                            Band{"CyanDownTheLeft", 11, 14, {0x00FFFF, 0x008080}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 struct LineIcon {
   const char* name;
@@ -116,6 +116,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LineIcon{"IDI_ICON_P", 0x000080, [](int) { return false; }},
                       LineIcon{"IDI_ICON_S", 0x800000, [](int x) { return x == 7 || x == 8 || x == 23 || x == 24; }},
                       LineIcon{"IDI_ICON_I", 0x008000, [](int x) { return (x / 4) % 2 == 1; }}),
-    [](const auto& info) { return std::string(info.param.name).substr(4); });
+    [](const auto& row) { return std::string(row.param.name).substr(4); });
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST_P(MainAcceleratorEntry, FiresWithExactlyItsModifiersAndOnlyThen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, MainAcceleratorEntry, ::testing::ValuesIn(kKeys),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 TEST(MainAcceleratorTable, NineteenVirtualKeyEntriesInTheirOrderEndFlagOnTheLast) {
   ASSERT_EQ(kavo::kMainAcceleratorCount, 19);

@@ -37,7 +37,7 @@ struct Row {
   const char* text;
 };
 
-void PrintTo(const Row& row, std::ostream* out) { *out << row.index; }
+void PrintTo(const Row& row, std::ostream* out) { *out << "Item" << row.index; }
 
 class MainMenuRow : public ::testing::TestWithParam<Row> {};
 
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{18, 0, 914, "感情リズム(&S)..."}, Row{19, MF_END, 915, "知性リズム(&I)..."},
                       Row{22, MF_END, 901, "バージョン情報(\x1E" "A\x1Fﾂ)..."}, Row{23, MF_DISABLED, 916, " "},
                       Row{24, MF_HELP | MF_END, 916, " "}),
-    [](const auto& info) { return "Item" + std::to_string(info.param.index); });
+    ::testing::PrintToStringParamName());
 
 TEST(MainMenuTemplate, EndFlagsCloseEachLevelAtItsLastItem) {
   std::vector<int> ends;
