@@ -1,8 +1,8 @@
 // Day numbers, leap years, month lengths, weekdays and era years.
 //
-// The 16-bit original compared its arguments as unsigned words, so a
-// negative year, month or day arrives here as 32768 or more and is rejected
-// by the same range tests as any other large value.
+// Arguments are compared as unsigned words, so a negative year, month or
+// day arrives here as 32768 or more and is rejected by the same range tests
+// as any other large value.
 #include "calc/calendar.h"
 
 namespace kavo {

@@ -122,8 +122,8 @@ const uint8_t CompatibilityDigits28[28][3] = {
     {10, 9,  3},  // 27:  93%
 };
 
-// Rows 9 and 24 hold 46 where the rule gives 45 (45.45): the original
-// program shows 46 there, and we keep its figures.
+// The same rule, except that rows 9 and 24 read 46 where it gives 45
+// (45.45).
 const uint8_t CompatibilityDigits33[33][3] = {
     { 1, 0,  0},  //  0: 100%
     {10, 9,  4},  //  1:  94%
