@@ -6,17 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "calc/calendar.h"
+#include "tests/support/row_name.h"
 
 namespace kavo {
 namespace {
 
 // A 16-bit argument given as a negative number.
 constexpr uint16_t Negative(int value) { return static_cast<uint16_t>(value); }
-
-template <typename Case>
-std::string CaseName(const testing::TestParamInfo<Case>& info) {
-  return info.param.name;
-}
 
 struct DateCase {
   const char* name;
@@ -55,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"NegativeYearRejected", Negative(-1995), 1, 1, 0},
         DateCase{"NegativeMonthRejected", 1995, Negative(-1), 1, 0},
         DateCase{"NegativeDayRejected", 1995, 1, Negative(-1), 0}),
-    CaseName<DateCase>);
+    kavo::test::RowName());
 
 // An independent oracle: the era-based days-from-civil algorithm (after
 // Howard Hinnant), counted from 1 March of year 0 and moved so that
@@ -113,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // The remainder is taken on the unsigned value, so below
                     // -4 the index no longer follows the week.
                     WeekdayCase{"MinusFiveWrapsUnsigned", -5, 3}),
-    CaseName<WeekdayCase>);
+    kavo::test::RowName());
 
 struct LeapCase {
   const char* name;
@@ -136,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LeapCase{"FourthCenturyIsLeap", 2000, true},
                     LeapCase{"FirstFourthCentury", 1600, true},
                     LeapCase{"NextCenturyIsCommon", 2100, false}),
-    CaseName<LeapCase>);
+    kavo::test::RowName());
 
 TEST(IsLeapYearTest, FebruaryGapShowsInDayNumbers) {
   EXPECT_EQ(MakeDayNumber(1900, 3, 1) - MakeDayNumber(1900, 2, 28), 1);
@@ -211,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
         EraCase{"WrapsToNegative", "40000", -25536},
         EraCase{"WrapsToZero", "65536", 0},
         EraCase{"EraPlusWrappedNumber", "H65535", 1987}),
-    CaseName<EraCase>);
+    kavo::test::RowName());
 
 }  // namespace
 }  // namespace kavo

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/rhythm.h"
+#include "tests/support/row_name.h"
 
 namespace kavo {
 namespace {
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CurveRow{"IntellectualCrossesOnCellBoundary", 17, 237, {44, 24, 0}},
                     CurveRow{"EndOfLastCell", 35, 489, {0, -45, -13}},
                     CurveRow{"LastStoredPoint", 79, 1105, {-23, 42, -31}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kavo::test::RowName());
 
 TEST(CurvePointsTest, OnlyOddPeriodsTouchZero) {
   // A half-phase crossing lands on a point; the 28-day rhythm crosses only
@@ -156,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DigitRow{"PhysicalRow12IsCentredFour", kPhysical, 12, {10, 4, 10}},
                     DigitRow{"IntellectualRow9Is46", kIntellectual, 9, {10, 4, 6}},
                     DigitRow{"IntellectualRow24Is46", kIntellectual, 24, {10, 4, 6}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kavo::test::RowName());
 
 }  // namespace
 }  // namespace kavo

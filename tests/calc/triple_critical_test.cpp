@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/rhythm.h"
+#include "tests/support/row_name.h"
 
 namespace kavo {
 namespace {
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NextCase{"NextCycleStart", 21252, 0},
                     NextCase{"PairStartsTodayNextCycle", 21252 + 4059, kPairFlag},
                     NextCase{"LargestElapsedDays", 0xFFFFFFFFu, 277}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kavo::test::RowName());
 
 // What the chart needs, found by walking forward day by day.
 uint16_t ScanForward(uint32_t elapsedDays) {

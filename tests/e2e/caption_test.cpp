@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/e2e/program.h"
+#include "tests/support/row_name.h"
 
 namespace e2e {
 namespace {
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UntitledFile{"PathOnTheCommandLine", "FRIENDS.BIR", true, false},
                     UntitledFile{"JapaneseFileName", "家族.BIR", true, false},
                     UntitledFile{"LongPathCutAfter60Bytes", std::string(70, 'a') + ".BIR", true, true}),
-    [](const testing::TestParamInfo<UntitledFile>& info) { return info.param.name; });
+    kavo::test::RowName());
 
 }  // namespace
 }  // namespace e2e

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "calc/calendar.h"
 #include "tests/tools/cli_run.h"
+#include "tests/support/row_name.h"
 #include "tools/cli_support.h"
 #include "tools/icalendar.h"
 
@@ -164,6 +166,7 @@ struct RangeCase {
   const char* options;
   std::vector<std::string> dates;
 };
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
 
 const RangeCase kRangeCases[] = {
     {"RangeEndsBetweenTheDaysOfAPair", "A 1990 1 1", "--from 2001-01-12 --months 1", {"20010211"}},
@@ -181,7 +184,7 @@ TEST_P(IcsRangeTest, Dates) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IcsRangeTest, ::testing::ValuesIn(kRangeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kavo::test::RowName());
 
 TEST_F(IcsCommandTest, ARangeStartingOnAPairsSecondDayStillCallsItTheSecond) {
   Calendar calendar = Run("A 1990 1 1\r\n", "--from 2001-02-12 --months 1");
@@ -278,6 +281,7 @@ struct FoldCase {
   std::string line;
   std::vector<size_t> physicalLengths;  // octets of each line without CR LF
 };
+void PrintTo(const FoldCase& c, std::ostream* os) { *os << c.name; }
 
 const FoldCase kFoldCases[] = {
     {"SeventyFiveOctetsStayWhole", std::string(75, 'a'), {75}},
@@ -305,7 +309,7 @@ TEST_P(FoldTest, Lengths) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FoldTest, ::testing::ValuesIn(kFoldCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kavo::test::RowName());
 
 TEST(EscapeTextTest, EscapesTheFourAndReplacesOtherControls) {
   EXPECT_EQ(kavo::cli::EscapeText("a\\b;c,d\ne:f\"g"), "a\\\\b\\;c\\,d\\ne:f\"g");

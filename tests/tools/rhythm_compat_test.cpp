@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "tests/tools/cli_run.h"
+#include "tests/support/row_name.h"
 
 namespace {
 
@@ -11,6 +13,7 @@ struct JsonCase {
   const char* arguments;
   const char* expected;
 };
+void PrintTo(const JsonCase& c, std::ostream* os) { *os << c.name; }
 
 // Day numbers: 1990-01-01 is 726468. 4059 days on is the first day of a
 // triple critical pair, 4060 its second, 3416 a single day.
@@ -48,7 +51,7 @@ TEST_P(CliJsonTest, Prints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CliJsonTest, ::testing::ValuesIn(kJsonCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kavo::test::RowName());
 
 std::string NextTripleCritical(const std::string& date) {
   std::string out = RunCli("rhythm 1990-01-01 " + date + " --json").out;
