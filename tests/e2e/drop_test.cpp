@@ -71,7 +71,8 @@ TEST_P(DropTest, ReplacesTheDataWithTheFirstFile) {
     EXPECT_EQ(session.WaitForWindowNamed(program.pid, "KAVO.EXE", 1000), "") << "a box for an ignored drop";
   }
   EXPECT_EQ(session.WaitForName(program.window, caption), caption);
-  Image after = session.WaitForCapture(program.window, [&](const Image& now) { return bool(SamePanels(now, expected)); });
+  Image after =
+      session.WaitForCapture(program.window, [&](const Image& now) { return bool(SamePanels(now, expected)); });
   EXPECT_TRUE(SamePanels(after, expected));
 }
 

@@ -16,8 +16,8 @@ const std::string kToday = "2026-12-20";
 
 // People of different ages and both sexes, so that each choice shows.
 const std::vector<std::string> kPeople = {
-    "Aoki 1960-03-15 M",  "Baba 1972-11-02 F", "Chiba 1985-07-30 M",
-    "Doi 1990-01-09 F",   "Endo 2001-05-21 M", "Fujita 1948-09-12 F",
+    "Aoki 1960-03-15 M", "Baba 1972-11-02 F", "Chiba 1985-07-30 M",
+    "Doi 1990-01-09 F",  "Endo 2001-05-21 M", "Fujita 1948-09-12 F",
 };
 
 // A birthday file of the people with the given indexes, in that order.

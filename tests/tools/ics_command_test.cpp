@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "calc/calendar.h"
-#include "tests/tools/cli_run.h"
 #include "tests/support/row_name.h"
+#include "tests/tools/cli_run.h"
 #include "tools/cli_support.h"
 #include "tools/icalendar.h"
 
@@ -183,8 +183,7 @@ TEST_P(IcsRangeTest, Dates) {
   EXPECT_EQ(StartDates(Run(std::string(GetParam().line) + "\r\n", GetParam().options)), GetParam().dates);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IcsRangeTest, ::testing::ValuesIn(kRangeCases),
-                         kavo::test::RowName());
+INSTANTIATE_TEST_SUITE_P(Cases, IcsRangeTest, ::testing::ValuesIn(kRangeCases), kavo::test::RowName());
 
 TEST_F(IcsCommandTest, ARangeStartingOnAPairsSecondDayStillCallsItTheSecond) {
   Calendar calendar = Run("A 1990 1 1\r\n", "--from 2001-02-12 --months 1");
@@ -308,8 +307,7 @@ TEST_P(FoldTest, Lengths) {
   EXPECT_EQ(unfolded, GetParam().line);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FoldTest, ::testing::ValuesIn(kFoldCases),
-                         kavo::test::RowName());
+INSTANTIATE_TEST_SUITE_P(Cases, FoldTest, ::testing::ValuesIn(kFoldCases), kavo::test::RowName());
 
 TEST(EscapeTextTest, EscapesTheFourAndReplacesOtherControls) {
   EXPECT_EQ(kavo::cli::EscapeText("a\\b;c,d\ne:f\"g"), "a\\\\b\\;c\\,d\\ne:f\"g");

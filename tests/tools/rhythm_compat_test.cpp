@@ -3,8 +3,8 @@
 #include <ostream>
 #include <string>
 
-#include "tests/tools/cli_run.h"
 #include "tests/support/row_name.h"
+#include "tests/tools/cli_run.h"
 
 namespace {
 
@@ -50,8 +50,7 @@ TEST_P(CliJsonTest, Prints) {
   EXPECT_EQ(result.out, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CliJsonTest, ::testing::ValuesIn(kJsonCases),
-                         kavo::test::RowName());
+INSTANTIATE_TEST_SUITE_P(Cases, CliJsonTest, ::testing::ValuesIn(kJsonCases), kavo::test::RowName());
 
 std::string NextTripleCritical(const std::string& date) {
   std::string out = RunCli("rhythm 1990-01-01 " + date + " --json").out;
