@@ -5,6 +5,8 @@
 
 namespace kavo {
 
+// Every table below is aligned by hand.
+// clang-format off
 // x = 14 i - 1 (0 for i = 0), y = -45 sin(2 pi (i - 0.5) / P), rounded.
 const CurvePoint CurvePoints[kRhythmCount][kCurvePointCount] = {
     {  // physical, period 23
@@ -171,5 +173,6 @@ const uint16_t TripleCriticalTable[kTripleCriticalCount] = {
     14686, 15065, 16814, 17193,                       // pairs
     17836, 18480, 19124, 20608, 21252,                // singles
 };
+// clang-format on
 
 }  // namespace kavo
