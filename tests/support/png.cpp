@@ -112,7 +112,7 @@ std::optional<platform::Surface> DecodeRows(const Bytes& raw, int width, int hei
     const uint8_t* row = &raw[y * stride];
     if (row[0] != 0) return std::nullopt;
     for (int x = 0; x < width; ++x) {
-      const uint8_t* p = row + 1 + 3 * x;
+      const uint8_t* p = row + 1 + 3 * static_cast<size_t>(x);
       surface.At(x, y) = static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
     }
   }
