@@ -49,6 +49,24 @@ kavo_build() {
   cmake --build "$1"
 }
 
+# kavo_flaky_tests: reads the output of "ctest --repeat until-pass:N" on
+# stdin and names, one a line, every test that failed and then passed.
+kavo_flaky_tests() {
+  awk '
+    # A record: "[i/n ]Test #k: NAME ...<dots>... RESULT  t sec".
+    match($0, /Test +#[0-9]+: [^ ]+ \.\.\..* sec$/) {
+      name = substr($0, RSTART)
+      sub(/^Test +#[0-9]+: /, "", name)
+      sub(/ .*/, "", name)
+      if ($0 ~ / Passed +[0-9.]+ sec$/) {
+        if (name in failed) print name
+        delete failed[name]
+      } else {
+        failed[name] = 1
+      }
+    }'
+}
+
 # kavo_fuzz DIR SECONDS: builds the libFuzzer target of the birthday file
 # reader with clang and runs it for SECONDS on a scratch corpus seeded from
 # fuzz/corpus, which stays untouched. An input that
