@@ -74,7 +74,7 @@ kavo_flaky_tests() {
 kavo_fuzz() {
   local dir=$1 seconds=$2 scratch status=0
   kavo_configure "$dir" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_C_COMPILER=clang-14 \
-    -DKAVO_WITH_FUZZ=ON -DKAVO_WITH_QT=OFF -DKAVO_WITH_BENCH=OFF
+    -DKAVO_WITH_FUZZ=ON -DKAVO_WITH_QT=OFF -DKAVO_WITH_BENCH=OFF "${@:3}"
   cmake --build "$dir" --target kavo_fuzz_birthday_file
   scratch=$(mktemp -d)
   "$dir/fuzz/kavo_fuzz_birthday_file" -max_total_time="$seconds" -max_len=40000 -timeout=10 \
