@@ -11,7 +11,8 @@ Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp 4>/tmp/kavo-startup-displa
 server=$!
 trap 'kill $wm $server 2>/dev/null' EXIT
 for _ in $(seq 50); do [ -s /tmp/kavo-startup-display ] && break; sleep 0.1; done
-export DISPLAY=:$(cat /tmp/kavo-startup-display)
+display=$(cat /tmp/kavo-startup-display)
+export DISPLAY=":$display"
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 sleep 1

@@ -1,8 +1,8 @@
 // Day numbers, leap years, month lengths, weekdays and era years.
 //
-// The 16-bit original compared its arguments as unsigned words, so a
-// negative year, month or day arrives here as 32768 or more and is rejected
-// by the same range tests as any other large value.
+// Arguments are compared as unsigned words, so a negative year, month or
+// day arrives here as 32768 or more and is rejected by the same range tests
+// as any other large value.
 #include "calc/calendar.h"
 
 namespace kavo {
@@ -20,6 +20,7 @@ bool IsInRange(uint16_t year, uint16_t month, uint16_t day) {
 // Era letters of the Japanese calendar and the Gregorian year before each
 // era's first year; 0 when the byte is no era letter.
 int EraBase(char letter) {
+  // clang-format off
   switch (letter) {
     case 'M': case 'm': return 1867;  // Meiji
     case 'T': case 't': return 1911;  // Taisho
@@ -28,6 +29,7 @@ int EraBase(char letter) {
     case 'R': case 'r': return 2018;  // Reiwa
     default: return 0;
   }
+  // clang-format on
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -66,11 +68,13 @@ bool IsLeapYear(uint16_t year) {
 
 // Any month outside 1..12 gets 31, so month 0 reads as the December before.
 uint16_t DaysInMonth(uint16_t year, uint16_t month) {
+  // clang-format off
   switch (month) {
     case 2: return IsLeapYear(year) ? 29 : 28;
     case 4: case 6: case 9: case 11: return 30;
     default: return 31;
   }
+  // clang-format on
 }
 
 uint16_t WeekdayIndex(int32_t dayNumber) {

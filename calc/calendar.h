@@ -2,8 +2,8 @@
 //
 // A day number counts days of the proleptic Gregorian calendar, 1 January of
 // year 1 being day 1; 0 means "no date". Only the years 1583..9999 convert.
-// Every function is pure. Widths are those of the original 16-bit program
-// and the unsigned/signed rules of each function are part of its contract.
+// Every function is pure. Years, months and days are 16-bit words, and the
+// unsigned/signed rules of each function are part of its contract.
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,8 @@
 
 namespace kavo {
 
+// Every table below is aligned by hand.
+// clang-format off
 // x = 14 i - 1 (0 for i = 0), y = -45 sin(2 pi (i - 0.5) / P), rounded.
 const CurvePoint CurvePoints[kRhythmCount][kCurvePointCount] = {
     {  // physical, period 23
@@ -122,8 +124,8 @@ const uint8_t CompatibilityDigits28[28][3] = {
     {10, 9,  3},  // 27:  93%
 };
 
-// Rows 9 and 24 hold 46 where the rule gives 45 (45.45): the original
-// program shows 46 there, and we keep its figures.
+// The same rule, except that rows 9 and 24 read 46 where it gives 45
+// (45.45).
 const uint8_t CompatibilityDigits33[33][3] = {
     { 1, 0,  0},  //  0: 100%
     {10, 9,  4},  //  1:  94%
@@ -171,5 +173,6 @@ const uint16_t TripleCriticalTable[kTripleCriticalCount] = {
     14686, 15065, 16814, 17193,                       // pairs
     17836, 18480, 19124, 20608, 21252,                // singles
 };
+// clang-format on
 
 }  // namespace kavo

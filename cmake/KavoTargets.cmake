@@ -5,7 +5,17 @@ if(KAVO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-add_compile_options(-Wall -Wextra)
+# Shadowed names and narrowing conversions hide real faults in code that
+# moves 16-bit words around; the builds of scripts/test refuse any warning.
+add_compile_options(-Wall -Wextra -Wshadow -Wconversion)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # clang's -Wconversion also warns of every signed/unsigned mix, which g++'s
+  # does not; both compilers keep to the same set.
+  add_compile_options(-Wno-sign-conversion)
+endif()
+if(KAVO_WARNINGS_AS_ERRORS)
+  add_compile_options(-Werror)
+endif()
 
 # The program's own code handles its texts as Shift-JIS bytes: sources stay
 # UTF-8 and narrow literals are emitted in code page 932.

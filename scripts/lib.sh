@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the scripts: installs the Debian packages that are missing,
 # runs apt-get update at most once, and works as root or through sudo.
 
@@ -16,24 +17,54 @@ kavo_missing_packages() {
 
 kavo_install() {
   local missing
-  missing=$(kavo_missing_packages "$@")
-  [ -z "$missing" ] && return 0
-  echo "Installing: $(echo $missing)"
+  mapfile -t missing < <(kavo_missing_packages "$@")
+  [ "${#missing[@]}" -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
   kavo_as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  # shellcheck disable=SC2086
-  kavo_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+  kavo_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# The package lists are read by the scripts that source this file.
 # What building and running the program needs.
-KAVO_BUILD_PACKAGES="g++ cmake ninja-build pkgconf qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic libgl-dev"
+# shellcheck disable=SC2034
+KAVO_BUILD_PACKAGES=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic libgl-dev)
 # What the tests add: unit tests, benchmarks, fuzzing, the real X server, and
 # the tools that check the desktop files, the icons and the Debian package.
-KAVO_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb openbox xdotool x11-utils imagemagick faketime xauth desktop-file-utils appstream libxml2-utils shared-mime-info groff-base librsvg2-bin dpkg-dev file"
+# shellcheck disable=SC2034
+KAVO_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb openbox xdotool
+  x11-utils imagemagick faketime xauth desktop-file-utils appstream libxml2-utils shared-mime-info groff-base
+  librsvg2-bin dpkg-dev file)
+# What scripts/lint adds: the formatter, clang-tidy and the shell checker.
+# shellcheck disable=SC2034
+KAVO_LINT_PACKAGES=(clang-format-14 clang-tidy-14 shellcheck)
 
-kavo_build() {
+# kavo_configure DIR [CMAKE_OPTION...]: configures a build folder.
+kavo_configure() {
   local dir=$1; shift
   cmake -S "$KAVO_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$dir"
+}
+
+kavo_build() {
+  kavo_configure "$@"
+  cmake --build "$1"
+}
+
+# kavo_flaky_tests: reads the output of "ctest --repeat until-pass:N" on
+# stdin and names, one a line, every test that failed and then passed.
+kavo_flaky_tests() {
+  awk '
+    # A record: "[i/n ]Test #k: NAME ...<dots>... RESULT  t sec".
+    match($0, /Test +#[0-9]+: [^ ]+ \.\.\..* sec$/) {
+      name = substr($0, RSTART)
+      sub(/^Test +#[0-9]+: /, "", name)
+      sub(/ .*/, "", name)
+      if ($0 ~ / Passed +[0-9.]+ sec$/) {
+        if (name in failed) print name
+        delete failed[name]
+      } else {
+        failed[name] = 1
+      }
+    }'
 }
 
 # kavo_fuzz DIR SECONDS: builds the libFuzzer target of the birthday file
@@ -42,9 +73,8 @@ kavo_build() {
 # fails is kept in DIR as crash-* (or timeout-*, leak-*).
 kavo_fuzz() {
   local dir=$1 seconds=$2 scratch status=0
-  cmake -S "$KAVO_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_C_COMPILER=clang-14 \
-    -DKAVO_WITH_FUZZ=ON -DKAVO_WITH_QT=OFF -DKAVO_WITH_BENCH=OFF >/dev/null
+  kavo_configure "$dir" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_C_COMPILER=clang-14 \
+    -DKAVO_WITH_FUZZ=ON -DKAVO_WITH_QT=OFF -DKAVO_WITH_BENCH=OFF "${@:3}"
   cmake --build "$dir" --target kavo_fuzz_birthday_file
   scratch=$(mktemp -d)
   "$dir/fuzz/kavo_fuzz_birthday_file" -max_total_time="$seconds" -max_len=40000 -timeout=10 \

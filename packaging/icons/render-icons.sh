@@ -5,6 +5,7 @@
 # PNGs are committed, so building needs neither tool; run this after
 # changing a source (a test says when one is out of date).
 set -euo pipefail
+# shellcheck source=../../scripts/lib.sh
 source "$(dirname "$0")/../../scripts/lib.sh"
 kavo_install librsvg2-bin imagemagick
 icons="$KAVO_ROOT/packaging/icons"

@@ -6,17 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "calc/calendar.h"
+#include "tests/support/row_name.h"
 
 namespace kavo {
 namespace {
 
 // A 16-bit argument given as a negative number.
 constexpr uint16_t Negative(int value) { return static_cast<uint16_t>(value); }
-
-template <typename Case>
-std::string CaseName(const testing::TestParamInfo<Case>& info) {
-  return info.param.name;
-}
 
 struct DateCase {
   const char* name;
@@ -32,30 +28,30 @@ TEST_P(MakeDayNumberTest, GivesDayNumber) {
   EXPECT_EQ(MakeDayNumber(c.year, c.month, c.day), c.dayNumber);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dates, MakeDayNumberTest,
-    testing::Values(
-        DateCase{"FirstConvertibleDay", 1583, 1, 1, 577814},
-        DateCase{"LastDayOf1582Rejected", 1582, 12, 31, 0},
-        DateCase{"LastConvertibleDay", 9999, 12, 31, 3652059},
-        DateCase{"Year10000Rejected", 10000, 1, 1, 0},
-        DateCase{"NewYear1995", 1995, 1, 1, 728294},
-        DateCase{"LeapDay1996", 1996, 2, 29, 728718},
-        DateCase{"DayAfterLeapDay1996", 1996, 3, 1, 728719},
-        DateCase{"Feb29OfCommonYearIsMarch1", 1990, 2, 29, 726527},
-        DateCase{"March1st1990", 1990, 3, 1, 726527},
-        DateCase{"Feb30OfCommonYearIsMarch2", 1990, 2, 30, 726528},
-        DateCase{"Feb30OfLeapYearIsMarch1", 1996, 2, 30, 728719},
-        DateCase{"April31IsMay1", 1990, 4, 31, 726588},
-        DateCase{"May1st1990", 1990, 5, 1, 726588},
-        DateCase{"Month0Rejected", 1995, 0, 1, 0},
-        DateCase{"Month13Rejected", 1583, 13, 1, 0},
-        DateCase{"Day0Rejected", 2000, 6, 0, 0},
-        DateCase{"Day32Rejected", 9999, 1, 32, 0},
-        DateCase{"NegativeYearRejected", Negative(-1995), 1, 1, 0},
-        DateCase{"NegativeMonthRejected", 1995, Negative(-1), 1, 0},
-        DateCase{"NegativeDayRejected", 1995, 1, Negative(-1), 0}),
-    CaseName<DateCase>);
+const DateCase kDateCases[] = {
+    {"FirstConvertibleDay", 1583, 1, 1, 577814},
+    {"LastDayOf1582Rejected", 1582, 12, 31, 0},
+    {"LastConvertibleDay", 9999, 12, 31, 3652059},
+    {"Year10000Rejected", 10000, 1, 1, 0},
+    {"NewYear1995", 1995, 1, 1, 728294},
+    {"LeapDay1996", 1996, 2, 29, 728718},
+    {"DayAfterLeapDay1996", 1996, 3, 1, 728719},
+    {"Feb29OfCommonYearIsMarch1", 1990, 2, 29, 726527},
+    {"March1st1990", 1990, 3, 1, 726527},
+    {"Feb30OfCommonYearIsMarch2", 1990, 2, 30, 726528},
+    {"Feb30OfLeapYearIsMarch1", 1996, 2, 30, 728719},
+    {"April31IsMay1", 1990, 4, 31, 726588},
+    {"May1st1990", 1990, 5, 1, 726588},
+    {"Month0Rejected", 1995, 0, 1, 0},
+    {"Month13Rejected", 1583, 13, 1, 0},
+    {"Day0Rejected", 2000, 6, 0, 0},
+    {"Day32Rejected", 9999, 1, 32, 0},
+    {"NegativeYearRejected", Negative(-1995), 1, 1, 0},
+    {"NegativeMonthRejected", 1995, Negative(-1), 1, 0},
+    {"NegativeDayRejected", 1995, 1, Negative(-1), 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Dates, MakeDayNumberTest, testing::ValuesIn(kDateCases), kavo::test::RowName());
 
 // An independent oracle: the era-based days-from-civil algorithm (after
 // Howard Hinnant), counted from 1 March of year 0 and moved so that
@@ -99,21 +95,20 @@ void PrintTo(const WeekdayCase& c, std::ostream* os) { *os << c.name; }
 
 class WeekdayIndexTest : public testing::TestWithParam<WeekdayCase> {};
 
-TEST_P(WeekdayIndexTest, GivesIndex) {
-  EXPECT_EQ(WeekdayIndex(GetParam().dayNumber), GetParam().index);
-}
+TEST_P(WeekdayIndexTest, GivesIndex) { EXPECT_EQ(WeekdayIndex(GetParam().dayNumber), GetParam().index); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Days, WeekdayIndexTest,
-    testing::Values(WeekdayCase{"Day1IsMonday", 1, 5},
-                    WeekdayCase{"FirstConvertibleDayIsSaturday", 577814, 3},
-                    WeekdayCase{"NewYear1995IsSunday", 728294, 4},
-                    WeekdayCase{"March1st1996IsFriday", 728719, 2},
-                    WeekdayCase{"WindowStartOf1582", -2, 2},
-                    // The remainder is taken on the unsigned value, so below
-                    // -4 the index no longer follows the week.
-                    WeekdayCase{"MinusFiveWrapsUnsigned", -5, 3}),
-    CaseName<WeekdayCase>);
+const WeekdayCase kWeekdayCases[] = {
+    {"Day1IsMonday", 1, 5},
+    {"FirstConvertibleDayIsSaturday", 577814, 3},
+    {"NewYear1995IsSunday", 728294, 4},
+    {"March1st1996IsFriday", 728719, 2},
+    {"WindowStartOf1582", -2, 2},
+    // The remainder is taken on the unsigned value, so below
+    // -4 the index no longer follows the week.
+    {"MinusFiveWrapsUnsigned", -5, 3},
+};
+
+INSTANTIATE_TEST_SUITE_P(Days, WeekdayIndexTest, testing::ValuesIn(kWeekdayCases), kavo::test::RowName());
 
 struct LeapCase {
   const char* name;
@@ -124,28 +119,21 @@ void PrintTo(const LeapCase& c, std::ostream* os) { *os << c.name; }
 
 class IsLeapYearTest : public testing::TestWithParam<LeapCase> {};
 
-TEST_P(IsLeapYearTest, FollowsGregorianRule) {
-  EXPECT_EQ(IsLeapYear(GetParam().year), GetParam().leap);
-}
+TEST_P(IsLeapYearTest, FollowsGregorianRule) { EXPECT_EQ(IsLeapYear(GetParam().year), GetParam().leap); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Years, IsLeapYearTest,
-    testing::Values(LeapCase{"CommonYear", 1995, false},
-                    LeapCase{"FourthYear", 1996, true},
-                    LeapCase{"CenturyIsCommon", 1900, false},
-                    LeapCase{"FourthCenturyIsLeap", 2000, true},
-                    LeapCase{"FirstFourthCentury", 1600, true},
-                    LeapCase{"NextCenturyIsCommon", 2100, false}),
-    CaseName<LeapCase>);
+const LeapCase kLeapCases[] = {
+    {"CommonYear", 1995, false},         {"FourthYear", 1996, true},         {"CenturyIsCommon", 1900, false},
+    {"FourthCenturyIsLeap", 2000, true}, {"FirstFourthCentury", 1600, true}, {"NextCenturyIsCommon", 2100, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Years, IsLeapYearTest, testing::ValuesIn(kLeapCases), kavo::test::RowName());
 
 TEST(IsLeapYearTest, FebruaryGapShowsInDayNumbers) {
   EXPECT_EQ(MakeDayNumber(1900, 3, 1) - MakeDayNumber(1900, 2, 28), 1);
   EXPECT_EQ(MakeDayNumber(2000, 3, 1) - MakeDayNumber(2000, 2, 28), 2);
 }
 
-TEST(DaysInMonthTest, MonthBeforeJanuaryIsDecember) {
-  EXPECT_EQ(DaysInMonth(1996, 0), 31);
-}
+TEST(DaysInMonthTest, MonthBeforeJanuaryIsDecember) { EXPECT_EQ(DaysInMonth(1996, 0), 31); }
 
 TEST(MonthWindowStartTest, StartsTwoDaysBeforeTheFirst) {
   const int32_t start = MonthWindowStart(1996, 3);
@@ -172,46 +160,44 @@ void PrintTo(const EraCase& c, std::ostream* os) { *os << c.name; }
 
 class ParseEraYearTest : public testing::TestWithParam<EraCase> {};
 
-TEST_P(ParseEraYearTest, GivesYear) {
-  EXPECT_EQ(ParseEraYear(GetParam().token), GetParam().year) << GetParam().token;
-}
+TEST_P(ParseEraYearTest, GivesYear) { EXPECT_EQ(ParseEraYear(GetParam().token), GetParam().year) << GetParam().token; }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tokens, ParseEraYearTest,
-    testing::Values(
-        EraCase{"Heisei", "H8", 1996},
-        EraCase{"HeiseiLowerCase", "h8", 1996},
-        EraCase{"HeiseiFirstYear", "H1", 1989},
-        EraCase{"Showa", "S64", 1989},
-        EraCase{"ShowaLowerCase", "s64", 1989},
-        EraCase{"ShowaPastItsEnd", "S70", 1995},
-        EraCase{"Taisho", "T1", 1912},
-        EraCase{"TaishoLowerCase", "t1", 1912},
-        EraCase{"Meiji", "M45", 1912},
-        EraCase{"MeijiLowerCase", "m45", 1912},
-        EraCase{"Reiwa", "R1", 2019},
-        EraCase{"ReiwaLowerCase", "r8", 2026},
-        EraCase{"PlainYear", "1970", 1970},
-        EraCase{"ShortNumber", "12", 12},
-        EraCase{"DigitsThenLetters", "12abc", 12},
-        EraCase{"OtherWord", "Hanako", 0},
-        EraCase{"EraLetterAlone", "H", 0},
-        EraCase{"EraYearZero", "H0", 0},
-        EraCase{"Zero", "0", 0},
-        EraCase{"NoEraLetter", "X12", 0},
-        EraCase{"Empty", "", 0},
-        EraCase{"BlanksBeforeNumber", " \t1970", 1970},
-        EraCase{"BlankAfterEraLetter", "H 8", 1996},
-        EraCase{"PlusSign", "+12", 12},
-        EraCase{"MinusSign", "-5", -5},
-        EraCase{"EraWithMinusSign", "M-1", 1866},
-        EraCase{"SignWithoutDigits", "-", 0},
-        // Only the low 16 bits of the number count, read as signed.
-        EraCase{"WrapsTo1", "65537", 1},
-        EraCase{"WrapsToNegative", "40000", -25536},
-        EraCase{"WrapsToZero", "65536", 0},
-        EraCase{"EraPlusWrappedNumber", "H65535", 1987}),
-    CaseName<EraCase>);
+const EraCase kEraCases[] = {
+    {"Heisei", "H8", 1996},
+    {"HeiseiLowerCase", "h8", 1996},
+    {"HeiseiFirstYear", "H1", 1989},
+    {"Showa", "S64", 1989},
+    {"ShowaLowerCase", "s64", 1989},
+    {"ShowaPastItsEnd", "S70", 1995},
+    {"Taisho", "T1", 1912},
+    {"TaishoLowerCase", "t1", 1912},
+    {"Meiji", "M45", 1912},
+    {"MeijiLowerCase", "m45", 1912},
+    {"Reiwa", "R1", 2019},
+    {"ReiwaLowerCase", "r8", 2026},
+    {"PlainYear", "1970", 1970},
+    {"ShortNumber", "12", 12},
+    {"DigitsThenLetters", "12abc", 12},
+    {"OtherWord", "Hanako", 0},
+    {"EraLetterAlone", "H", 0},
+    {"EraYearZero", "H0", 0},
+    {"Zero", "0", 0},
+    {"NoEraLetter", "X12", 0},
+    {"Empty", "", 0},
+    {"BlanksBeforeNumber", " \t1970", 1970},
+    {"BlankAfterEraLetter", "H 8", 1996},
+    {"PlusSign", "+12", 12},
+    {"MinusSign", "-5", -5},
+    {"EraWithMinusSign", "M-1", 1866},
+    {"SignWithoutDigits", "-", 0},
+    // Only the low 16 bits of the number count, read as signed.
+    {"WrapsTo1", "65537", 1},
+    {"WrapsToNegative", "40000", -25536},
+    {"WrapsToZero", "65536", 0},
+    {"EraPlusWrappedNumber", "H65535", 1987},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tokens, ParseEraYearTest, testing::ValuesIn(kEraCases), kavo::test::RowName());
 
 }  // namespace
 }  // namespace kavo

@@ -13,15 +13,14 @@
 #include <gtest/gtest.h>
 
 #include "calc/rhythm.h"
+#include "tests/support/row_name.h"
 
 namespace kavo {
 namespace {
 
 constexpr Rhythm kRhythms[kRhythmCount] = {kPhysical, kEmotional, kIntellectual};
 
-double CurveValue(int i, int period) {
-  return -45.0 * std::sin(2.0 * std::numbers::pi * (i - 0.5) / period);
-}
+double CurveValue(int i, int period) { return -45.0 * std::sin(2.0 * std::numbers::pi * (i - 0.5) / period); }
 
 TEST(CurvePointsTest, EveryPointFollowsTheSineRule) {
   for (Rhythm rhythm : kRhythms) {
@@ -55,18 +54,19 @@ TEST_P(CurveRowTest, HoldsKnownPoints) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, CurveRowTest,
-    testing::Values(CurveRow{"FirstColumnOfCell0", 0, 0, {6, 5, 4}},
-                    CurveRow{"EndOfCell0", 1, 13, {-6, -5, -4}},
-                    CurveRow{"EndOfCell1", 2, 27, {-18, -15, -13}},
-                    CurveRow{"PhysicalPeak", 6, 83, {-45, -42, -39}},
-                    CurveRow{"EmotionalPeak", 7, 97, {-44, -45, -43}},
-                    CurveRow{"PhysicalCrossesOnCellBoundary", 12, 167, {0, -24, -37}},
-                    CurveRow{"IntellectualCrossesOnCellBoundary", 17, 237, {44, 24, 0}},
-                    CurveRow{"EndOfLastCell", 35, 489, {0, -45, -13}},
-                    CurveRow{"LastStoredPoint", 79, 1105, {-23, 42, -31}}),
-    [](const auto& info) { return std::string(info.param.name); });
+const CurveRow kCurveRows[] = {
+    {"FirstColumnOfCell0", 0, 0, {6, 5, 4}},
+    {"EndOfCell0", 1, 13, {-6, -5, -4}},
+    {"EndOfCell1", 2, 27, {-18, -15, -13}},
+    {"PhysicalPeak", 6, 83, {-45, -42, -39}},
+    {"EmotionalPeak", 7, 97, {-44, -45, -43}},
+    {"PhysicalCrossesOnCellBoundary", 12, 167, {0, -24, -37}},
+    {"IntellectualCrossesOnCellBoundary", 17, 237, {44, 24, 0}},
+    {"EndOfLastCell", 35, 489, {0, -45, -13}},
+    {"LastStoredPoint", 79, 1105, {-23, 42, -31}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Points, CurveRowTest, testing::ValuesIn(kCurveRows), kavo::test::RowName());
 
 TEST(CurvePointsTest, OnlyOddPeriodsTouchZero) {
   // A half-phase crossing lands on a point; the 28-day rhythm crosses only
@@ -123,8 +123,7 @@ TEST(CompatibilityDigitsTest, ShowsPublishedPercentagesSymmetrically) {
     const int period = kRhythmPeriods[rhythm];
     ASSERT_EQ(published[rhythm].size(), static_cast<size_t>(period / 2 + 1));
     for (int r = 0; r <= period / 2; ++r) {
-      EXPECT_EQ(CompatibilityPercent(rhythm, static_cast<uint16_t>(r)), published[rhythm][r])
-          << rhythm << " row " << r;
+      EXPECT_EQ(CompatibilityPercent(rhythm, static_cast<uint16_t>(r)), published[rhythm][r]) << rhythm << " row " << r;
       if (r > 0) {
         EXPECT_EQ(RowOf(rhythm, period - r), RowOf(rhythm, r)) << rhythm << " row " << r;
       }
@@ -142,21 +141,20 @@ void PrintTo(const DigitRow& c, std::ostream* os) { *os << c.name; }
 
 class DigitRowTest : public testing::TestWithParam<DigitRow> {};
 
-TEST_P(DigitRowTest, HoldsDigits) {
-  EXPECT_EQ(RowOf(GetParam().rhythm, GetParam().residue), GetParam().digits);
-}
+TEST_P(DigitRowTest, HoldsDigits) { EXPECT_EQ(RowOf(GetParam().rhythm, GetParam().residue), GetParam().digits); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, DigitRowTest,
-    testing::Values(DigitRow{"PhysicalInPhaseIs100", kPhysical, 0, {1, 0, 0}},
-                    DigitRow{"EmotionalInPhaseIs100", kEmotional, 0, {1, 0, 0}},
-                    DigitRow{"IntellectualInPhaseIs100", kIntellectual, 0, {1, 0, 0}},
-                    DigitRow{"EmotionalOppositeIsCentredZero", kEmotional, 14, {10, 0, 10}},
-                    DigitRow{"PhysicalRow11IsCentredFour", kPhysical, 11, {10, 4, 10}},
-                    DigitRow{"PhysicalRow12IsCentredFour", kPhysical, 12, {10, 4, 10}},
-                    DigitRow{"IntellectualRow9Is46", kIntellectual, 9, {10, 4, 6}},
-                    DigitRow{"IntellectualRow24Is46", kIntellectual, 24, {10, 4, 6}}),
-    [](const auto& info) { return std::string(info.param.name); });
+const DigitRow kDigitRows[] = {
+    {"PhysicalInPhaseIs100", kPhysical, 0, {1, 0, 0}},
+    {"EmotionalInPhaseIs100", kEmotional, 0, {1, 0, 0}},
+    {"IntellectualInPhaseIs100", kIntellectual, 0, {1, 0, 0}},
+    {"EmotionalOppositeIsCentredZero", kEmotional, 14, {10, 0, 10}},
+    {"PhysicalRow11IsCentredFour", kPhysical, 11, {10, 4, 10}},
+    {"PhysicalRow12IsCentredFour", kPhysical, 12, {10, 4, 10}},
+    {"IntellectualRow9Is46", kIntellectual, 9, {10, 4, 6}},
+    {"IntellectualRow24Is46", kIntellectual, 24, {10, 4, 6}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, DigitRowTest, testing::ValuesIn(kDigitRows), kavo::test::RowName());
 
 }  // namespace
 }  // namespace kavo

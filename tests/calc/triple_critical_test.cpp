@@ -11,15 +11,14 @@
 #include <gtest/gtest.h>
 
 #include "calc/rhythm.h"
+#include "tests/support/row_name.h"
 
 namespace kavo {
 namespace {
 
 // Times are counted in half days, h = 2 t. A rhythm of period P crosses zero
 // at phases 0 and P / 2, that is exactly when h is a multiple of P.
-bool CrossesAt(int64_t halfDay, int rhythm) {
-  return halfDay % kRhythmPeriods[rhythm] == 0;
-}
+bool CrossesAt(int64_t halfDay, int rhythm) { return halfDay % kRhythmPeriods[rhythm] == 0; }
 
 // Shift negative times by whole cycles; 2 * 21252 is a multiple of every P.
 int64_t Wrap(int64_t halfDay) { return halfDay + 4 * int64_t{kTripleCycle}; }
@@ -43,8 +42,7 @@ bool IsPairSecondDay(int64_t d) {
   const std::array<int64_t, 3> times = {h - 2, h - 1, h};
   std::array<int, 3> order = {0, 1, 2};
   do {
-    if (CrossesAt(times[0], order[0]) && CrossesAt(times[1], order[1]) &&
-        CrossesAt(times[2], order[2])) {
+    if (CrossesAt(times[0], order[0]) && CrossesAt(times[1], order[1]) && CrossesAt(times[2], order[2])) {
       return true;
     }
   } while (std::next_permutation(order.begin(), order.end()));
@@ -101,6 +99,7 @@ std::array<int, kRhythmCount> CrossingOffsets(int64_t d) {
 
 TEST(TripleCriticalTableTest, EntriesHaveTheirDocumentedCrossings) {
   // Physical, emotional, intellectual, in half days before (-) or after the entry.
+  // clang-format off
   const std::array<int, kRhythmCount> expected[kTripleCriticalCount] = {
       {0, 0, 0},   {0, 0, -1},   {-1, 0, 1},  {-1, 0, 0},  {-1, 0, -1}, {-1, 0, -2},
       {0, -2, -1}, {-2, 0, -1},  {-1, -2, 0}, {1, 0, 1},   {1, 0, 0},   {1, 0, -1},
@@ -108,6 +107,7 @@ TEST(TripleCriticalTableTest, EntriesHaveTheirDocumentedCrossings) {
       {-1, 0, -2}, {0, -2, -1},  {-2, 0, -1}, {-1, -2, 0}, {1, 0, 1},   {1, 0, 0},
       {1, 0, -1},  {0, 0, 1},    {0, 0, 0},
   };
+  // clang-format on
   for (int i = 0; i < kTripleCriticalCount; ++i) {
     EXPECT_EQ(CrossingOffsets(TripleCriticalTable[i]), expected[i]) << "entry " << i;
   }
@@ -143,24 +143,25 @@ TEST_P(FindNextTripleCriticalTest, GivesCode) {
   EXPECT_EQ(FindNextTripleCritical(GetParam().elapsedDays), GetParam().code);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Days, FindNextTripleCriticalTest,
-    testing::Values(NextCase{"BirthDay", 0, 0},
-                    NextCase{"DayAfterBirth", 1, 643},
-                    NextCase{"OnSingleDay", 644, 0},
-                    NextCase{"OnLastSingleBeforePairs", 3416, 0},
-                    NextCase{"PairAhead", 3417, kPairFlag + 642},
-                    NextCase{"PairStartsToday", 4059, kPairFlag},
-                    NextCase{"OnPairSecondDay", 4060, 0},
-                    NextCase{"OnLastPairOfRun", 6567, 0},
-                    NextCase{"SingleAfterPairRun", 6568, 642},
-                    NextCase{"PairAheadInSecondRun", 14043, kPairFlag + 642},
-                    NextCase{"SingleAfterSecondPairRun", 17194, 642},
-                    NextCase{"LastDayOfCycle", 21251, 1},
-                    NextCase{"NextCycleStart", 21252, 0},
-                    NextCase{"PairStartsTodayNextCycle", 21252 + 4059, kPairFlag},
-                    NextCase{"LargestElapsedDays", 0xFFFFFFFFu, 277}),
-    [](const auto& info) { return std::string(info.param.name); });
+const NextCase kNextCases[] = {
+    {"BirthDay", 0, 0},
+    {"DayAfterBirth", 1, 643},
+    {"OnSingleDay", 644, 0},
+    {"OnLastSingleBeforePairs", 3416, 0},
+    {"PairAhead", 3417, kPairFlag + 642},
+    {"PairStartsToday", 4059, kPairFlag},
+    {"OnPairSecondDay", 4060, 0},
+    {"OnLastPairOfRun", 6567, 0},
+    {"SingleAfterPairRun", 6568, 642},
+    {"PairAheadInSecondRun", 14043, kPairFlag + 642},
+    {"SingleAfterSecondPairRun", 17194, 642},
+    {"LastDayOfCycle", 21251, 1},
+    {"NextCycleStart", 21252, 0},
+    {"PairStartsTodayNextCycle", 21252 + 4059, kPairFlag},
+    {"LargestElapsedDays", 0xFFFFFFFFu, 277},
+};
+
+INSTANTIATE_TEST_SUITE_P(Days, FindNextTripleCriticalTest, testing::ValuesIn(kNextCases), kavo::test::RowName());
 
 // What the chart needs, found by walking forward day by day.
 uint16_t ScanForward(uint32_t elapsedDays) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/e2e/program.h"
+#include "tests/support/row_name.h"
 
 namespace e2e {
 namespace {
@@ -34,19 +35,21 @@ TEST_P(CaptionTest, NamesTheMonthAndThePathInBrackets) {
   std::string expected = "２０２６年１２月 - [" + (row.cut ? given.substr(0, 60) : given) + "]";
 
   XSession session;
-  Program program = StartProgram(session, row.onCommandLine ? std::vector<std::string>{path} : std::vector<std::string>{},
-                                 "2026-12-20 10:00:00", directory);
+  Program program =
+      StartProgram(session, row.onCommandLine ? std::vector<std::string>{path} : std::vector<std::string>{},
+                   "2026-12-20 10:00:00", directory);
   ASSERT_FALSE(program.window.empty());
   EXPECT_EQ(session.WaitForName(program.window, expected), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Untitled, CaptionTest,
-    testing::Values(UntitledFile{"DefaultFileInTheWorkingDirectory", "KAVO.BIR", false, false},
-                    UntitledFile{"PathOnTheCommandLine", "FRIENDS.BIR", true, false},
-                    UntitledFile{"JapaneseFileName", "家族.BIR", true, false},
-                    UntitledFile{"LongPathCutAfter60Bytes", std::string(70, 'a') + ".BIR", true, true}),
-    [](const testing::TestParamInfo<UntitledFile>& info) { return info.param.name; });
+const UntitledFile kUntitledFiles[] = {
+    {"DefaultFileInTheWorkingDirectory", "KAVO.BIR", false, false},
+    {"PathOnTheCommandLine", "FRIENDS.BIR", true, false},
+    {"JapaneseFileName", "家族.BIR", true, false},
+    {"LongPathCutAfter60Bytes", std::string(70, 'a') + ".BIR", true, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Untitled, CaptionTest, testing::ValuesIn(kUntitledFiles), kavo::test::RowName());
 
 }  // namespace
 }  // namespace e2e

@@ -7,6 +7,7 @@
 
 #include "tests/e2e/main_window_view.h"
 #include "tests/e2e/program.h"
+#include "tests/support/row_name.h"
 
 namespace e2e {
 namespace {
@@ -70,7 +71,8 @@ TEST_P(DropTest, ReplacesTheDataWithTheFirstFile) {
     EXPECT_EQ(session.WaitForWindowNamed(program.pid, "KAVO.EXE", 1000), "") << "a box for an ignored drop";
   }
   EXPECT_EQ(session.WaitForName(program.window, caption), caption);
-  Image after = session.WaitForCapture(program.window, [&](const Image& now) { return bool(SamePanels(now, expected)); });
+  Image after =
+      session.WaitForCapture(program.window, [&](const Image& now) { return bool(SamePanels(now, expected)); });
   EXPECT_TRUE(SamePanels(after, expected));
 }
 
@@ -78,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Files, DropTest,
                          testing::Values(Drop{"OneFile", 1, 0, true}, Drop{"ThreeFiles", 3, 0, true},
                                          Drop{"NameOf127Bytes", 1, 127, true},
                                          Drop{"NameOf128BytesIsIgnored", 1, 128, false}),
-                         [](const testing::TestParamInfo<Drop>& info) { return info.param.name; });
+                         kavo::test::RowName());
 
 }  // namespace
 }  // namespace e2e

@@ -65,7 +65,7 @@ class FileWatchTest : public testing::Test {
     return Question(5000);
   }
 
-  // Activates the main window again and expects it to come back as it was,
+  // Activates the main window again and expects it to come back unchanged,
   // without a question.
   void ComeBackWithoutQuestion(const std::string& why) {
     session_.RequestActivation(program_.window);

@@ -7,6 +7,7 @@
 
 #include "tests/e2e/main_window_view.h"
 #include "tests/e2e/program.h"
+#include "tests/support/row_name.h"
 
 namespace e2e {
 namespace {
@@ -15,8 +16,8 @@ const std::string kToday = "2026-12-20";
 
 // People of different ages and both sexes, so that each choice shows.
 const std::vector<std::string> kPeople = {
-    "Aoki 1960-03-15 M",  "Baba 1972-11-02 F", "Chiba 1985-07-30 M",
-    "Doi 1990-01-09 F",   "Endo 2001-05-21 M", "Fujita 1948-09-12 F",
+    "Aoki 1960-03-15 M", "Baba 1972-11-02 F", "Chiba 1985-07-30 M",
+    "Doi 1990-01-09 F",  "Endo 2001-05-21 M", "Fujita 1948-09-12 F",
 };
 
 // A birthday file of the people with the given indexes, in that order.
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, NameListClickTest,
                          testing::Values(ListClick{"Upper", NameList::kUpper, 3, {3, 1, 2}},
                                          ListClick{"Middle", NameList::kMiddle, 4, {0, 4, 2}},
                                          ListClick{"Lower", NameList::kLower, 4, {0, 1, 4}}),
-                         [](const testing::TestParamInfo<ListClick>& info) { return info.param.name; });
+                         kavo::test::RowName());
 
 // The next-month button redraws the charts and date bars for the next month
 // with the people chosen, and names the month in the caption.

@@ -29,6 +29,9 @@ std::string SampleFile() { return std::string(KAVO_SOURCE_DIR) + "/examples/KAVO
 // keeps test runs from different build trees apart.
 struct ScratchDirectories {
   std::vector<std::filesystem::path> made;
+  ScratchDirectories() = default;
+  ScratchDirectories(const ScratchDirectories&) = delete;
+  ScratchDirectories& operator=(const ScratchDirectories&) = delete;
   ~ScratchDirectories() {
     std::error_code ignored;
     for (const auto& directory : made) std::filesystem::remove_all(directory, ignored);

@@ -25,9 +25,9 @@ std::string SampleFile();
 // A fresh directory for one test's files.
 std::string ScratchDirectory(const std::string& name);
 
-// Writes a birthday file of the given lines, each ended by CR LF, as a text
-// editor on the original desktop would. The lines are written as given:
-// ASCII text reads the same in Shift-JIS.
+// Writes a birthday file of the given lines, each ended by CR LF, as a
+// Shift-JIS text editor does. The lines are written as given: ASCII text
+// reads the same in Shift-JIS.
 void WriteBirthdayFile(const std::string& path, const std::vector<std::string>& lines);
 
 // The whole window as kavo-cli render draws the program off-screen on the

@@ -11,7 +11,8 @@ TEST(StartupTest, CaptionShowsTodaysMonthAndTheFilesTitle) {
   XSession session;
   Program program = StartProgram(session, {SampleFile()});
   ASSERT_FALSE(program.window.empty());
-  EXPECT_EQ(session.WaitForName(program.window, "２０２６年１２月 - わが家と友だち"), "２０２６年１２月 - わが家と友だち");
+  EXPECT_EQ(session.WaitForName(program.window, "２０２６年１２月 - わが家と友だち"),
+            "２０２６年１２月 - わが家と友だち");
 }
 
 TEST(StartupTest, MissingFileShowsTheErrorBoxFirstThenTheProgramName) {

@@ -57,8 +57,7 @@ Image ParsePpm(const std::string& data) {
   Image image;
   int maxval = 0;
   int consumed = 0;
-  if (std::sscanf(data.c_str(), "P6 %d %d %d%n", &image.width, &image.height, &maxval, &consumed) != 3 ||
-      maxval != 255)
+  if (std::sscanf(data.c_str(), "P6 %d %d %d%n", &image.width, &image.height, &maxval, &consumed) != 3 || maxval != 255)
     return {};
   size_t offset = static_cast<size_t>(consumed) + 1;
   size_t count = static_cast<size_t>(image.width) * image.height;
@@ -112,8 +111,8 @@ void XSession::StartServer(int width, int height) {
   int fds[2];
   if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
   std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-  server_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"}, {}, "",
-                  -1);
+  server_ =
+      Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"}, {}, "", -1);
   close(fds[1]);
   char number[16] = {};
   ssize_t count = read(fds[0], number, sizeof number - 1);
@@ -250,7 +249,8 @@ Image XSession::Capture(const std::string& window) {
 }
 
 Image XSession::WaitForChange(const std::string& window, const Image& before, int timeoutMs) {
-  return WaitForCapture(window, [&](const Image& now) { return !now.pixels.empty() && !(now == before); }, timeoutMs);
+  return WaitForCapture(
+      window, [&](const Image& now) { return !now.pixels.empty() && !(now == before); }, timeoutMs);
 }
 
 void XSession::Drag(const std::string& from, int fromX, int fromY, const std::string& to, int toX, int toY) {

@@ -30,8 +30,8 @@ std::string GoldenPath(const std::string& name) {
   const auto golden = ReadPng(path);
   if (!golden) return ::testing::AssertionFailure() << "no readable golden picture " << path;
   if (golden->width != surface.width || golden->height != surface.height)
-    return ::testing::AssertionFailure() << name << ": " << surface.width << " x " << surface.height
-                                         << ", golden " << golden->width << " x " << golden->height;
+    return ::testing::AssertionFailure() << name << ": " << surface.width << " x " << surface.height << ", golden "
+                                         << golden->width << " x " << golden->height;
   for (int y = 0; y < surface.height; ++y)
     for (int x = 0; x < surface.width; ++x)
       if (surface.At(x, y) != golden->At(x, y))

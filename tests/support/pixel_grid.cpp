@@ -43,16 +43,15 @@ std::vector<std::string> GridOf(const platform::Surface& surface, int left, int 
       if (!surface.Contains(px, py) || !Matches(rows[y][x], surface.At(px, py), legend)) rowMatches[y] = false;
     }
   }
-  if (std::find(rowMatches.begin(), rowMatches.end(), false) == rowMatches.end())
-    return ::testing::AssertionSuccess();
+  if (std::find(rowMatches.begin(), rowMatches.end(), false) == rowMatches.end()) return ::testing::AssertionSuccess();
   const auto actual = GridOf(surface, left, top, static_cast<int>(width), static_cast<int>(rows.size()), legend);
   const size_t column = std::max<size_t>(width, 8);
   std::ostringstream message;
   message << "pixels from (" << left << ", " << top << ")\n"
           << std::string("expected").append(column - 8, ' ') << "   actual\n";
   for (size_t y = 0; y < rows.size(); ++y)
-    message << rows[y] << std::string(column - rows[y].size(), ' ') << (rowMatches[y] ? "   " : " ! ")
-            << actual[y] << '\n';
+    message << rows[y] << std::string(column - rows[y].size(), ' ') << (rowMatches[y] ? "   " : " ! ") << actual[y]
+            << '\n';
   return ::testing::AssertionFailure() << message.str();
 }
 

@@ -43,7 +43,8 @@ void PutBig32(Bytes& out, uint32_t value) {
 }
 
 uint32_t GetBig32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 | static_cast<uint32_t>(p[2]) << 8 | p[3];
+  return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 | static_cast<uint32_t>(p[2]) << 8 |
+         p[3];
 }
 
 void PutChunk(Bytes& out, const char* type, const Bytes& data) {
@@ -61,7 +62,8 @@ Bytes RawRows(const platform::Surface& surface, int scale) {
     raw.push_back(0);
     for (int x = 0; x < surface.width * scale; ++x) {
       uint32_t pixel = surface.At(x / scale, y / scale);
-      raw.insert(raw.end(), {static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8), static_cast<uint8_t>(pixel)});
+      raw.insert(raw.end(),
+                 {static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8), static_cast<uint8_t>(pixel)});
     }
   }
   return raw;
@@ -84,7 +86,8 @@ Bytes StoredZlib(const Bytes& raw) {
 }
 
 std::optional<Bytes> UnstoreZlib(const Bytes& stream) {
-  if (stream.size() < 6 || stream[0] != 0x78 || (stream[0] * 256 + stream[1]) % 31 != 0 || (stream[1] & 0x20)) return std::nullopt;
+  if (stream.size() < 6 || stream[0] != 0x78 || (stream[0] * 256 + stream[1]) % 31 != 0 || (stream[1] & 0x20))
+    return std::nullopt;
   Bytes raw;
   size_t at = 2;
   for (bool last = false; !last;) {
@@ -109,7 +112,7 @@ std::optional<platform::Surface> DecodeRows(const Bytes& raw, int width, int hei
     const uint8_t* row = &raw[y * stride];
     if (row[0] != 0) return std::nullopt;
     for (int x = 0; x < width; ++x) {
-      const uint8_t* p = row + 1 + 3 * x;
+      const uint8_t* p = row + 1 + 3 * static_cast<size_t>(x);
       surface.At(x, y) = static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
     }
   }

@@ -31,6 +31,7 @@ TEST_F(EntriesCommandTest, PlainListsEntriesAndTheLinesNotTaken) {
   CliResult result = RunCli(std::string("entries ") + kFixture);
   EXPECT_EQ(result.status, 0);
   const std::string origin = std::string("  (") + kFixture + ":";
+  // clang-format off
   EXPECT_EQ(result.out,
             "データ名 Family and friends\n"
             "名簿 6 人\n"
@@ -44,15 +45,16 @@ TEST_F(EntriesCommandTest, PlainListsEntriesAndTheLinesNotTaken) {
             "  " + kFixture + ":1: データ名の行: TITLE=Family and friends\n"
             "  " + kFixture + ":6: 月 13: 月が範囲外（1〜12）: Kato Jiro 1990 13 1\n"
             "  " + kFixture + ":9: 月がない: Sato Ken H2.5.20\n");
+  // clang-format on
 }
 
 TEST_F(EntriesCommandTest, RawGivesTheTitleAndTheEntriesAsTheListHoldsThem) {
   CliResult result = RunCli(std::string("entries --raw ") + kFixture);
   EXPECT_EQ(result.status, 0);
   const std::string nul(1, '\0');
-  EXPECT_EQ(result.out, "Family and friends" + nul + "Yamada Taro \t717438\tM\t1" + nul +
-                            "Ito Akiko \t725796\tF\t2" + nul + "\x8E\x52\x93\x63\x89\xD4\x8E\x71 \t719438\tF\t3" +
-                            nul + "\x96\xBC\x96\xB3\x82\xB5\x82\xCC\x83\x53\x83\x93\x83\x78\t726826\tN\t4" + nul +
+  EXPECT_EQ(result.out, "Family and friends" + nul + "Yamada Taro \t717438\tM\t1" + nul + "Ito Akiko \t725796\tF\t2" +
+                            nul + "\x8E\x52\x93\x63\x89\xD4\x8E\x71 \t719438\tF\t3" + nul +
+                            "\x96\xBC\x96\xB3\x82\xB5\x82\xCC\x83\x53\x83\x93\x83\x78\t726826\tN\t4" + nul +
                             "Mori 0 \t721113\tF\t5" + nul + "Ueda \t728733\tM\t6" + nul);
 }
 
@@ -70,6 +72,7 @@ TEST_F(EntriesCommandTest, LaterFilesAreAddedAndTheTitleFollowsTheLast) {
 }
 
 TEST_F(EntriesCommandTest, JsonNamesTheReasonOfEveryLineNotTaken) {
+  // clang-format off
   std::string bytes = "\r\n"
                       "Old 1582 12 31\r\n"
                       "Late 1990 1 " + std::string(120, 'x') + " 5\r\n"
@@ -79,6 +82,7 @@ TEST_F(EntriesCommandTest, JsonNamesTheReasonOfEveryLineNotTaken) {
                       "Wordsonly\r\n"
                       "D 1990 2 40\r\n"
                       "E 1990 1 1\rF 1991 1 1\r\n";
+  // clang-format on
   bytes += std::string(32000 - bytes.size() - 5, ' ') + "G 1990 1 1\r\n";
   std::string path = Write("reasons.bir", bytes);
   CliResult result = RunCli("entries --json " + path);

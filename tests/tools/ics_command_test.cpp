@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "calc/calendar.h"
+#include "tests/support/row_name.h"
 #include "tests/tools/cli_run.h"
 #include "tools/cli_support.h"
 #include "tools/icalendar.h"
@@ -164,6 +166,7 @@ struct RangeCase {
   const char* options;
   std::vector<std::string> dates;
 };
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
 
 const RangeCase kRangeCases[] = {
     {"RangeEndsBetweenTheDaysOfAPair", "A 1990 1 1", "--from 2001-01-12 --months 1", {"20010211"}},
@@ -180,8 +183,7 @@ TEST_P(IcsRangeTest, Dates) {
   EXPECT_EQ(StartDates(Run(std::string(GetParam().line) + "\r\n", GetParam().options)), GetParam().dates);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IcsRangeTest, ::testing::ValuesIn(kRangeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, IcsRangeTest, ::testing::ValuesIn(kRangeCases), kavo::test::RowName());
 
 TEST_F(IcsCommandTest, ARangeStartingOnAPairsSecondDayStillCallsItTheSecond) {
   Calendar calendar = Run("A 1990 1 1\r\n", "--from 2001-02-12 --months 1");
@@ -278,6 +280,7 @@ struct FoldCase {
   std::string line;
   std::vector<size_t> physicalLengths;  // octets of each line without CR LF
 };
+void PrintTo(const FoldCase& c, std::ostream* os) { *os << c.name; }
 
 const FoldCase kFoldCases[] = {
     {"SeventyFiveOctetsStayWhole", std::string(75, 'a'), {75}},
@@ -304,8 +307,7 @@ TEST_P(FoldTest, Lengths) {
   EXPECT_EQ(unfolded, GetParam().line);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FoldTest, ::testing::ValuesIn(kFoldCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FoldTest, ::testing::ValuesIn(kFoldCases), kavo::test::RowName());
 
 TEST(EscapeTextTest, EscapesTheFourAndReplacesOtherControls) {
   EXPECT_EQ(kavo::cli::EscapeText("a\\b;c,d\ne:f\"g"), "a\\\\b\\;c\\,d\\ne:f\"g");

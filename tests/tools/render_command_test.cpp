@@ -61,8 +61,8 @@ TEST_F(RenderCommandTest, DrawsTheWholeWindowAndTheMonthAskedFor) {
 TEST_F(RenderCommandTest, BadArgumentsAndUnwritablePictures) {
   for (const std::string& arguments : std::vector<std::string>{
            "render", "render " + Sample(), "render " + Sample() + " -o", "render -o x.png",
-        "render " + Sample() + " --month 2026-13 -o x.png", "render " + Sample() + " --month 1581-12 -o x.png",
-        "render " + Sample() + " --today 2026-02-30 -o x.png", "render " + Sample() + " --frobnicate -o x.png"})
+           "render " + Sample() + " --month 2026-13 -o x.png", "render " + Sample() + " --month 1581-12 -o x.png",
+           "render " + Sample() + " --today 2026-02-30 -o x.png", "render " + Sample() + " --frobnicate -o x.png"})
     EXPECT_EQ(RunCli(arguments).status, 2) << arguments;
   EXPECT_EQ(RunCli("render " + Sample() + " -o " + Out("no/such/folder/x.png")).status, 1);
 }

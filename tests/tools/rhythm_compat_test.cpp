@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
+#include "tests/support/row_name.h"
 #include "tests/tools/cli_run.h"
 
 namespace {
@@ -11,6 +13,7 @@ struct JsonCase {
   const char* arguments;
   const char* expected;
 };
+void PrintTo(const JsonCase& c, std::ostream* os) { *os << c.name; }
 
 // Day numbers: 1990-01-01 is 726468. 4059 days on is the first day of a
 // triple critical pair, 4060 its second, 3416 a single day.
@@ -47,8 +50,7 @@ TEST_P(CliJsonTest, Prints) {
   EXPECT_EQ(result.out, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CliJsonTest, ::testing::ValuesIn(kJsonCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CliJsonTest, ::testing::ValuesIn(kJsonCases), kavo::test::RowName());
 
 std::string NextTripleCritical(const std::string& date) {
   std::string out = RunCli("rhythm 1990-01-01 " + date + " --json").out;
