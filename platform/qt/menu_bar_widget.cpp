@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-#include "core/gdi_objects.h"
-#include "core/menu_model.h"
+#include "core/gdi/gdi_objects.h"
+#include "core/menus/menu_model.h"
 #include "qt/menu_popup.h"
 #include "qt/surface_image.h"
 #include "qt/system_font.h"

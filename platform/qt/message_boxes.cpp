@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "core/message_box_model.h"
+#include "core/dialogs/message_box_model.h"
 #include "qt/hosted_windows.h"
 #include "win16/native_text.h"
 

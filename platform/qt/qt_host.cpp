@@ -5,11 +5,11 @@
 
 #include <cstdio>
 
-#include "core/button_model.h"
-#include "core/dialog_model.h"
-#include "core/listbox_model.h"
-#include "core/message_box_model.h"
-#include "core/window_table.h"
+#include "core/controls/button_model.h"
+#include "core/controls/listbox_model.h"
+#include "core/dialogs/dialog_model.h"
+#include "core/dialogs/message_box_model.h"
+#include "core/windows/window_table.h"
 #include "qt/button_widget.h"
 #include "qt/dialog_window.h"
 #include "qt/file_dialogs.h"

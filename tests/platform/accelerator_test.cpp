@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/key_state.h"
+#include "core/menus/key_state.h"
 #include "win16.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "core/activation.h"
-#include "core/button_model.h"
+#include "core/controls/button_model.h"
 #include "core/host.h"
-#include "core/input.h"
-#include "core/window_table.h"
+#include "core/windows/activation.h"
+#include "core/windows/message_queue.h"
+#include "core/windows/window_table.h"
 #include "tests/support/seen_message.h"
 #include "win16.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/button_model.h"
-#include "core/dialog_model.h"
+#include "core/controls/button_model.h"
+#include "core/dialogs/dialog_model.h"
 #include "core/host.h"
 #include "tests/support/seen_message.h"
 #include "win16.h"

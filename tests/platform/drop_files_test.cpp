@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/drop_files.h"
-#include "core/window_table.h"
+#include "core/shell/drop_files.h"
+#include "core/windows/window_table.h"
 #include "win16.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/desktop_entry.h"
+#include "core/shell/desktop_entry.h"
 #include "win16.h"
 
 namespace {

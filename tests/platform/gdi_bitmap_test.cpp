@@ -4,8 +4,8 @@
 #include <iterator>
 #include <vector>
 
-#include "core/gdi_objects.h"
-#include "core/xpm.h"
+#include "core/gdi/gdi_objects.h"
+#include "core/resources/xpm.h"
 #include "win16.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "core/gdi_objects.h"
+#include "core/gdi/gdi_objects.h"
 #include "core/host.h"
-#include "core/window_table.h"
+#include "core/windows/window_table.h"
 #include "win16.h"
 
 namespace {

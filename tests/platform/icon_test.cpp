@@ -4,8 +4,8 @@
 
 #include <iterator>
 
-#include "core/icons.h"
-#include "core/xpm.h"
+#include "core/resources/icons.h"
+#include "core/resources/xpm.h"
 #include "win16.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/controls/listbox_model.h"
 #include "core/host.h"
-#include "core/listbox_model.h"
 #include "win16.h"
 
 namespace {

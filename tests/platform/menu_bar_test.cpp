@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/menu_model.h"
+#include "core/menus/menu_model.h"
 #include "win16.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/host.h"
-#include "core/menu_model.h"
+#include "core/menus/menu_model.h"
 #include "win16.h"
 
 namespace {

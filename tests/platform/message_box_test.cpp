@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/window_table.h"
+#include "core/windows/window_table.h"
 #include "win16.h"
 
 namespace {

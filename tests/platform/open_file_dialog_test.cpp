@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/window_table.h"
+#include "core/windows/window_table.h"
 #include "win16.h"
 
 namespace {

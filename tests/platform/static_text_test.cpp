@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/dialog_model.h"
+#include "core/dialogs/dialog_model.h"
 #include "win16.h"
 
 namespace {

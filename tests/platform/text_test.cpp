@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/gdi_objects.h"
+#include "core/gdi/gdi_objects.h"
 #include "core/host.h"
 #include "win16.h"
 

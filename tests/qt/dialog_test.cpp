@@ -12,7 +12,7 @@
 #include <iterator>
 #include <string>
 
-#include "core/window_table.h"
+#include "core/windows/window_table.h"
 #include "qt/hosted_windows.h"
 #include "qt_test_app.h"
 

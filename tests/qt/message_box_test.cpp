@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/window_table.h"
+#include "core/windows/window_table.h"
 #include "qt_test_app.h"
 
 namespace kavo::test {

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "core/window_table.h"
+#include "core/windows/window_table.h"
 #include "qt/hosted_windows.h"
 #include "qt/qt_host.h"
 #include "qt/system_font.h"

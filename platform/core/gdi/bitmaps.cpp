@@ -1,0 +1,20 @@
+// Bitmaps: blank ones made to measure and the program's bitmap resources.
+#include "core/gdi/gdi_objects.h"
+#include "core/resources/bitmap_resources.h"
+#include "core/resources/xpm.h"
+
+using namespace platform;
+
+HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
+  if (hdc && !FindGdi<DeviceContext>(hdc)) return 0;
+  if (width <= 0 || height <= 0 || width > kMaxBitmapSide || height > kMaxBitmapSide) return 0;
+  return AddGdiObject(Surface(width, height, 0x000000));
+}
+
+HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name) {
+  if (instance == 0 || !name || IS_INTRESOURCE(name)) return 0;
+  const BitmapResource* resource = FindBitmapResource(name);
+  if (!resource) return 0;
+  std::optional<Surface> image = ParseXpm(resource->xpm, resource->xpmLineCount);
+  return image ? AddGdiObject(std::move(*image)) : 0;
+}
