@@ -5,7 +5,7 @@
 #include "core/controls/button_model.h"
 #include "core/controls/listbox_model.h"
 #include "core/dialogs/dialog_model.h"
-#include "core/windows/window_table.h"
+#include "core/windows/window_classes.h"
 
 namespace platform {
 

@@ -1,4 +1,8 @@
-// Bitmaps: blank ones made to measure and the program's bitmap resources.
+// Bitmaps: blank ones made to measure, the program's bitmap resources, and
+// the BITMAP record.
+#include <algorithm>
+#include <cstring>
+
 #include "core/gdi/gdi_objects.h"
 #include "core/resources/bitmap_resources.h"
 #include "core/resources/xpm.h"
@@ -17,4 +21,18 @@ HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name) {
   if (!resource) return 0;
   std::optional<Surface> image = ParseXpm(resource->xpm, resource->xpmLineCount);
   return image ? AddGdiObject(std::move(*image)) : 0;
+}
+
+int GetObject(HGDIOBJ object, int size, void* buffer) {
+  const Surface* bitmap = FindGdi<Surface>(object);
+  if (!bitmap || !buffer || size <= 0) return 0;
+  BITMAP record{};
+  record.bmWidth = static_cast<int16_t>(bitmap->width);
+  record.bmHeight = static_cast<int16_t>(bitmap->height);
+  record.bmWidthBytes = static_cast<int16_t>(bitmap->width * 4);
+  record.bmPlanes = 1;
+  record.bmBitsPixel = 32;
+  const int written = std::min<int>(size, sizeof record);
+  std::memcpy(buffer, &record, static_cast<size_t>(written));
+  return written;
 }

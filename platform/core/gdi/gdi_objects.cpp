@@ -1,6 +1,4 @@
-// The GDI handle table, the stock objects, pens and brushes.
-#include <algorithm>
-#include <cstring>
+// The GDI handle table, the stock objects and deleting objects.
 #include <deque>
 #include <vector>
 
@@ -82,14 +80,6 @@ HGDIOBJ GetStockObject(int index) {
   return Table().stock[index];
 }
 
-HPEN CreatePen(int style, int width, COLORREF color) {
-  if (style != PS_SOLID && style != PS_DASH && style != PS_DOT && style != PS_NULL) return 0;
-  if (width < 0 || width > 1) return 0;
-  return AddGdiObject(Pen{style, PixelFromColorRef(color)});
-}
-
-HBRUSH CreateSolidBrush(COLORREF color) { return AddGdiObject(Brush{false, PixelFromColorRef(color)}); }
-
 BOOL DeleteObject(HGDIOBJ object) {
   GdiEntry* entry = FindGdiEntry(object);
   if (!entry || std::holds_alternative<DeviceContext>(entry->object)) return FALSE;
@@ -97,18 +87,4 @@ BOOL DeleteObject(HGDIOBJ object) {
   if (entry->selections > 0) return FALSE;
   RemoveGdiObject(object);
   return TRUE;
-}
-
-int GetObject(HGDIOBJ object, int size, void* buffer) {
-  const Surface* bitmap = FindGdi<Surface>(object);
-  if (!bitmap || !buffer || size <= 0) return 0;
-  BITMAP record{};
-  record.bmWidth = static_cast<int16_t>(bitmap->width);
-  record.bmHeight = static_cast<int16_t>(bitmap->height);
-  record.bmWidthBytes = static_cast<int16_t>(bitmap->width * 4);
-  record.bmPlanes = 1;
-  record.bmBitsPixel = 32;
-  const int written = std::min<int>(size, sizeof record);
-  std::memcpy(buffer, &record, static_cast<size_t>(written));
-  return written;
 }

@@ -12,12 +12,6 @@
 namespace platform {
 namespace {
 
-constexpr int kHalfWidth = 8;
-constexpr int kFullWidth = 16;
-constexpr int kLineHeight = 16;
-
-bool IsLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
-
 // Halves towards minus infinity, so that centring rounds up and left.
 int FloorHalf(int value) { return value >= 0 ? value / 2 : -((1 - value) / 2); }
 
@@ -50,17 +44,6 @@ Box PlaceLine(Box rect, TextExtent extent, UINT format) {
 }
 
 }  // namespace
-
-TextExtent Host::MeasureText(std::string_view shiftJis) {
-  TextExtent extent{0, kLineHeight};
-  for (size_t i = 0; i < shiftJis.size(); ++i) {
-    bool doubleByte = IsLeadByte(static_cast<unsigned char>(shiftJis[i])) && i + 1 < shiftJis.size();
-    extent.width += doubleByte ? kFullWidth : kHalfWidth;
-    if (doubleByte) ++i;
-  }
-  return extent;
-}
-
 }  // namespace platform
 
 using namespace platform;

@@ -1,9 +1,11 @@
-// How menu items read and behave on screen: labels, mnemonics, the rows
-// and groups of the menu bar, and choosing an item.
+// A window's menu bar: which menu it shows, how its items read and behave
+// on screen (labels, mnemonics, the rows and groups of the bar) and
+// choosing an item.
 #include <cctype>
 
+#include "core/host.h"
 #include "core/menus/menu_model.h"
-#include "win16/window.h"
+#include "core/windows/window_table.h"
 
 namespace platform {
 namespace {
@@ -73,3 +75,22 @@ bool ChooseMenuItem(HWND hwnd, HMENU menu, int position) {
 }
 
 }  // namespace platform
+
+using namespace platform;
+
+HMENU GetMenu(HWND hwnd) {
+  Window* window = FindWindowRecord(hwnd);
+  return window ? window->menu : 0;
+}
+
+BOOL SetMenu(HWND hwnd, HMENU menu) {
+  Window* window = FindWindowRecord(hwnd);
+  if (!window || (window->style & WS_CHILD) || (menu && !FindMenu(menu))) return FALSE;
+  window->menu = menu;
+  CurrentHost().MenuBarChanged(hwnd);
+  return TRUE;
+}
+
+void DrawMenuBar(HWND hwnd) {
+  if (GetMenu(hwnd)) CurrentHost().MenuBarChanged(hwnd);
+}

@@ -1,9 +1,11 @@
-// Sending, posting and the message queue.
+// Sending, posting and the message queue: PostMessage, GetMessage,
+// PeekMessage, DispatchMessage and the input the host posts.
+#include "core/windows/message_queue.h"
+
 #include <deque>
 
 #include "core/host.h"
-#include "core/menus/menu_model.h"
-#include "core/windows/message_queue.h"
+#include "core/windows/invalidation.h"
 #include "core/windows/window_table.h"
 
 using namespace platform;
@@ -27,25 +29,6 @@ bool Matches(const MSG& msg, HWND hwnd, UINT filterMin, UINT filterMax) {
   if (hwnd && msg.hwnd != hwnd) return false;
   if (filterMin == 0 && filterMax == 0) return true;
   return msg.message >= filterMin && msg.message <= filterMax;
-}
-
-// A window is on screen when it and every window above it are visible.
-bool IsShown(HWND hwnd) {
-  for (Window* window = FindWindowRecord(hwnd); window; window = FindWindowRecord(window->parent))
-    if (!window->visible) return false;
-  return true;
-}
-
-// The first visible window waiting for a repaint, parents before children
-// so that a parent's background never lands over a freshly painted child.
-HWND NextWindowToPaint(HWND filter) {
-  for (HWND hwnd : AllWindows()) {
-    Window* window = FindWindowRecord(hwnd);
-    if (!window->needsPaint || !IsShown(hwnd)) continue;
-    if (filter && hwnd != filter) continue;
-    return hwnd;
-  }
-  return 0;
 }
 
 bool TakePostedMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remove) {
@@ -74,18 +57,6 @@ bool NextMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remov
     return true;
   }
   return false;
-}
-
-// Alt and a letter open the pop-up of the menu bar item with that
-// mnemonic, wherever the focus is in the window.
-bool OpensMenuBarItem(HWND hwnd, WPARAM virtualKey) {
-  Window* window = FindWindowRecord(hwnd);
-  while (window && window->parent) window = FindWindowRecord(window->parent);
-  if (!window || !window->menu || virtualKey > 0xFF) return false;
-  int position = FindMenuMnemonic(window->menu, static_cast<char>(virtualKey));
-  if (position < 0) return false;
-  CurrentHost().OpenMenuBarItem(window->handle, position);
-  return true;
 }
 
 }  // namespace
@@ -148,49 +119,4 @@ LONG DispatchMessage(const MSG* msg) {
   LONG result = SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
   dispatched = outer;
   return result;
-}
-
-LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM) {
-  Window* window = FindWindowRecord(hwnd);
-  if (!window) return 0;
-  switch (message) {
-    case WM_SYSCOMMAND:
-      if ((wParam & 0xFFF0) == SC_CLOSE) SendMessage(hwnd, WM_CLOSE, 0, 0);
-      return 0;
-    case WM_SYSKEYDOWN:
-      if (OpensMenuBarItem(hwnd, wParam)) return 0;
-      [[fallthrough]];
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-    case WM_SYSKEYUP:
-      // A key that no accelerator took reaches a standard control's widget
-      // unchanged, so that the widget does what it does with it.
-      if (window->windowClass->isStandard && Queue().dispatchedTime)
-        CurrentHost().DeliverKey(hwnd, Queue().dispatchedTime);
-      return 0;
-    case WM_PAINT:
-      // Nobody painted: consider the window valid so it is not asked again.
-      window->needsPaint = false;
-      return 0;
-    case WM_CLOSE:
-      DestroyWindow(hwnd);
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
-    default:
-      return 0;
-  }
-}
-
-BOOL InvalidateRect(HWND hwnd, const RECT*, BOOL) {
-  Window* window = FindWindowRecord(hwnd);
-  if (!window) return FALSE;
-  window->needsPaint = true;
-  return TRUE;
-}
-
-void UpdateWindow(HWND hwnd) {
-  Window* window = FindWindowRecord(hwnd);
-  if (!window || !window->needsPaint || !IsShown(hwnd)) return;
-  SendMessage(hwnd, WM_PAINT, 0, 0);
 }

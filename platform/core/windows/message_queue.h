@@ -1,6 +1,6 @@
-// How the host's input enters the message queue, and how a key that no
-// accelerator took finds its way back to the widget of its control.
-// Only the platform layer includes this header.
+// The message queue's way in for the host's input, and the time stamp by
+// which a key that no accelerator took finds its way back to the widget of
+// its control. Only the platform layer includes this header.
 #pragma once
 
 #include "win16/types.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/surface.h"
+#include "core/windows/window_classes.h"
 #include "win16/window.h"
 
 namespace platform {
@@ -15,17 +16,6 @@ namespace platform {
 // own module derives from it.
 struct ControlState {
   virtual ~ControlState() = default;
-};
-
-struct WindowClassRecord {
-  std::string name;
-  WNDPROC proc = nullptr;
-  UINT style = 0;
-  HINSTANCE instance = 0;
-  HICON icon = 0;
-  HCURSOR cursor = 0;
-  HBRUSH background = 0;
-  bool isStandard = false;  // LISTBOX, BUTTON: shown by native widgets
 };
 
 struct Window {
@@ -51,19 +41,13 @@ struct Window {
 };
 
 Window* FindWindowRecord(HWND hwnd);
-const WindowClassRecord* FindClassRecord(const char* name);
 // Every live window in creation order.
 std::vector<HWND> AllWindows();
 std::vector<HWND> ChildrenOf(HWND parent);
 
-// The frame the host adds around a top-level window's client area
-// (caption, borders, menu bar); set by the host, zero under the null host.
-struct FrameMetrics {
-  int left = 0, top = 0, right = 0, bottom = 0;
-};
-void SetFrameMetrics(HWND hwnd, FrameMetrics metrics);
-
-// Standard controls register their window procedure here.
-void RegisterStandardClass(const char* name, WNDPROC proc);
+// Gives the window its handle and keeps it; 0 when every handle is taken.
+HWND AddWindowRecord(std::unique_ptr<Window> window);
+// Frees the window's handle for reuse.
+void RemoveWindowRecord(HWND hwnd);
 
 }  // namespace platform
