@@ -146,6 +146,28 @@ TEST_F(WindowTest, PaintsComeWhenNothingElseWaitsAndOnlyForShownWindows) {
   EXPECT_FALSE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE));
 }
 
+// Handles are reused, so a child can have a smaller handle than its parent;
+// the order of windows is still that of their creation.
+TEST_F(WindowTest, ParentsPaintBeforeTheirChildrenWhenHandlesAreReused) {
+  HWND first = CreateWindow("RecordingClass", "", 0, 0, 0, 10, 10, 0, 0, 1, nullptr);
+  HWND second = CreateWindow("RecordingClass", "", 0, 0, 0, 10, 10, 0, 0, 1, nullptr);
+  DestroyWindow(second);
+  HWND parent = CreateWindow("RecordingClass", "", WS_VISIBLE, 0, 0, 100, 100, 0, 0, 1, nullptr);
+  DestroyWindow(first);
+  HWND child = CreateWindow("RecordingClass", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, parent, 1, 1, nullptr);
+  HWND sibling = CreateWindow("RecordingClass", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, parent, 2, 1, nullptr);
+  ASSERT_LT(child, parent) << "the child took the freed handle below its parent's";
+  EXPECT_EQ(platform::AllWindows(), (std::vector<HWND>{parent, child, sibling}));
+  EXPECT_EQ(platform::ChildrenOf(parent), (std::vector<HWND>{child, sibling}));
+  std::vector<HWND> painted;
+  MSG msg;
+  while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_PAINT) painted.push_back(msg.hwnd);
+    DispatchMessage(&msg);
+  }
+  EXPECT_EQ(painted, (std::vector<HWND>{parent, child, sibling}));
+}
+
 TEST_F(WindowTest, UpdateWindowPaintsAtOnceOnlyWhenInvalid) {
   HWND hwnd = CreateWindow("RecordingClass", "", WS_VISIBLE, 0, 0, 10, 10, 0, 0, 1, nullptr);
   UpdateWindow(hwnd);

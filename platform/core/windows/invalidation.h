@@ -6,9 +6,9 @@
 
 namespace platform {
 
-// The first window on screen that waits for a repaint, parents before
-// children, so that a parent's background never lands over a freshly
-// painted child; with filter set, that window only. 0 for none.
+// The first window on screen that waits for a repaint, in creation order
+// and so parents before children: a parent's background never lands over a
+// freshly painted child. With filter set, that window only; 0 for none.
 HWND NextWindowToPaint(HWND filter);
 
 }  // namespace platform

@@ -4,49 +4,60 @@
 namespace platform {
 namespace {
 
-// Slot i holds the window with handle i + 1; freed slots are reused.
-std::vector<std::unique_ptr<Window>>& Slots() {
-  static std::vector<std::unique_ptr<Window>> slots;
-  return slots;
+struct WindowTable {
+  // Slot i holds the window with handle i + 1; freed slots are reused.
+  std::vector<std::unique_ptr<Window>> slots;
+  // The live handles in creation order, which reused slots do not keep.
+  std::vector<HWND> created;
+};
+
+WindowTable& Table() {
+  static WindowTable table;
+  return table;
+}
+
+HWND Place(std::unique_ptr<Window> window, size_t slot) {
+  auto& table = Table();
+  const HWND hwnd = static_cast<HWND>(slot + 1);
+  window->handle = hwnd;
+  if (slot == table.slots.size())
+    table.slots.push_back(std::move(window));
+  else
+    table.slots[slot] = std::move(window);
+  table.created.push_back(hwnd);
+  return hwnd;
 }
 
 }  // namespace
 
 Window* FindWindowRecord(HWND hwnd) {
-  auto& slots = Slots();
+  auto& slots = Table().slots;
   if (hwnd == 0 || hwnd > slots.size()) return nullptr;
   return slots[hwnd - 1].get();
 }
 
-std::vector<HWND> AllWindows() {
-  std::vector<HWND> handles;
-  for (auto& slot : Slots())
-    if (slot) handles.push_back(slot->handle);
-  return handles;
-}
+std::vector<HWND> AllWindows() { return Table().created; }
 
 std::vector<HWND> ChildrenOf(HWND parent) {
   std::vector<HWND> children;
-  for (auto& slot : Slots())
-    if (slot && slot->parent == parent && parent != 0) children.push_back(slot->handle);
+  if (parent == 0) return children;
+  for (HWND hwnd : Table().created)
+    if (FindWindowRecord(hwnd)->parent == parent) children.push_back(hwnd);
   return children;
 }
 
 HWND AddWindowRecord(std::unique_ptr<Window> window) {
-  auto& slots = Slots();
-  for (size_t i = 0; i < slots.size(); ++i) {
-    if (!slots[i]) {
-      window->handle = static_cast<HWND>(i + 1);
-      slots[i] = std::move(window);
-      return static_cast<HWND>(i + 1);
-    }
-  }
+  auto& slots = Table().slots;
+  for (size_t i = 0; i < slots.size(); ++i)
+    if (!slots[i]) return Place(std::move(window), i);
   if (slots.size() >= 0xFFFE) return 0;
-  window->handle = static_cast<HWND>(slots.size() + 1);
-  slots.push_back(std::move(window));
-  return static_cast<HWND>(slots.size());
+  return Place(std::move(window), slots.size());
 }
 
-void RemoveWindowRecord(HWND hwnd) { Slots()[hwnd - 1].reset(); }
+void RemoveWindowRecord(HWND hwnd) {
+  auto& table = Table();
+  table.slots[hwnd - 1].reset();
+  std::erase(table.created, hwnd);
+}
 
 }  // namespace platform

@@ -41,8 +41,12 @@ struct Window {
 };
 
 Window* FindWindowRecord(HWND hwnd);
-// Every live window in creation order.
+// Every live window in creation order, whatever handles were reused. A
+// child window always comes after its parent, since CreateWindow refuses a
+// child whose parent does not exist.
 std::vector<HWND> AllWindows();
+// The children of a window, in creation order: a dialog's controls in the
+// order of its template.
 std::vector<HWND> ChildrenOf(HWND parent);
 
 // Gives the window its handle and keeps it; 0 when every handle is taken.
