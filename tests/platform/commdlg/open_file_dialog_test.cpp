@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/windows/window_table.h"
+#include "tests/platform/fixture/platform_fixture.h"
 #include "win16.h"
 
 namespace {
@@ -41,15 +42,15 @@ struct ProgramRecord {
   }
 };
 
-class OpenFileDialogTest : public ::testing::Test {
+class OpenFileDialogTest : public kavo::test::PlatformTest {
  protected:
   void SetUp() override {
+    PlatformTest::SetUp();
     directory = fs::temp_directory_path() / ("kavo-open-" + std::to_string(getpid()));
     fs::create_directories(directory);
   }
   void TearDown() override {
-    platform::SetOpenFileResponder(nullptr);
-    for (HWND hwnd : platform::AllWindows()) DestroyWindow(hwnd);
+    PlatformTest::TearDown();
     fs::remove_all(directory);
   }
   std::string MakeFile(const char* utf8Name, const char* content = "x") {

@@ -6,20 +6,10 @@
 
 #include "core/controls/listbox_model.h"
 #include "core/host.h"
+#include "tests/platform/fixture/platform_fixture.h"
 #include "win16.h"
 
 namespace {
-
-struct Notice {
-  WPARAM id;
-  LPARAM lParam;
-};
-std::vector<Notice> notices;
-
-LRESULT ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_COMMAND) notices.push_back({wParam, lParam});
-  return DefWindowProc(hwnd, message, wParam, lParam);
-}
 
 struct CountingHost : platform::Host {
   std::vector<HWND> changed;
@@ -29,23 +19,19 @@ struct CountingHost : platform::Host {
 constexpr DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY |
                              LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT | LBS_DISABLENOSCROLL;
 
-class ListBoxTest : public ::testing::Test {
+class ListBoxTest : public kavo::test::PlatformTest {
  protected:
-  static void SetUpTestSuite() {
-    WNDCLASS parentClass{};
-    parentClass.lpfnWndProc = ParentProc;
-    parentClass.lpszClassName = "ListParent";
-    RegisterClass(&parentClass);
-  }
   void SetUp() override {
-    notices.clear();
-    parent = CreateWindow("ListParent", "", 0, 0, 0, 200, 200, 0, 0, 1, nullptr);
+    PlatformTest::SetUp();
+    parent = CreateWindow(kavo::test::kRecordingClass, "", 0, 0, 0, 200, 200, 0, 0, 1, nullptr);
     list = CreateWindow("LISTBOX", "NAMELIST_1", kListStyle, 0, 0, 116, 100, parent, 201, 1, nullptr);
   }
   void TearDown() override {
     platform::SetHost(nullptr);
-    DestroyWindow(parent);
+    PlatformTest::TearDown();
   }
+  // The parent's notifications.
+  static std::vector<kavo::test::SeenMessage> Notices() { return SeenOf(WM_COMMAND); }
   LRESULT Add(const char* text) { return SendMessage(list, LB_ADDSTRING, 0, FarPointer(text)); }
   std::string Text(WPARAM index) {
     char buffer[256] = "untouched";
@@ -104,7 +90,7 @@ TEST_F(ListBoxTest, SelectionByMessage) {
     EXPECT_EQ(SendMessage(list, LB_SETCURSEL, c.index, 0), c.result) << c.name;
     EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), c.selection) << c.name;
   }
-  EXPECT_TRUE(notices.empty()) << "a selection set by message notifies nobody";
+  EXPECT_TRUE(Notices().empty()) << "a selection set by message notifies nobody";
 }
 
 TEST_F(ListBoxTest, ResetEmptiesAndDropsTheSelection) {
@@ -136,8 +122,10 @@ TEST_F(ListBoxTest, UserSelectionNotifiesTheParent) {
   Add("b");
   platform::UserSelectsListEntry(list, 1);
   EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 1);
+  std::vector<kavo::test::SeenMessage> notices = Notices();
   ASSERT_EQ(notices.size(), 1u);
-  EXPECT_EQ(notices[0].id, 201);
+  EXPECT_EQ(notices[0].hwnd, parent);
+  EXPECT_EQ(notices[0].wParam, 201);
   EXPECT_EQ(LOWORD(notices[0].lParam), list);
   EXPECT_EQ(HIWORD(notices[0].lParam), LBN_SELCHANGE);
 }
@@ -151,7 +139,7 @@ TEST_F(ListBoxTest, UserSelectionOutsideTheListOrWithoutNotifyStyleIsSilent) {
   SendMessage(quiet, LB_ADDSTRING, 0, FarPointer("a"));
   platform::UserSelectsListEntry(quiet, 0);
   EXPECT_EQ(SendMessage(quiet, LB_GETCURSEL, 0, 0), 0);
-  EXPECT_TRUE(notices.empty());
+  EXPECT_TRUE(Notices().empty());
 }
 
 TEST_F(ListBoxTest, HostHearsOfEveryChangeOfContentOrSelection) {

@@ -7,7 +7,7 @@
 #include "core/controls/button_model.h"
 #include "core/dialogs/dialog_model.h"
 #include "core/host.h"
-#include "tests/support/seen_message.h"
+#include "tests/platform/fixture/platform_fixture.h"
 #include "win16.h"
 
 namespace {
@@ -32,9 +32,8 @@ const DialogTemplate kTemplate = {
     WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
     30, 30, 251, 106, "caption", 8, "System", kItems, 5};
 
-using Seen = SeenMessage;
-std::vector<Seen> dialogSeen;
-std::vector<UINT> ownerSeen;
+using kavo::test::SeenMessage;
+std::vector<SeenMessage> dialogSeen;
 BOOL initResult = TRUE;
 HWND okAtInit = 0;
 
@@ -55,18 +54,6 @@ BOOL TestDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL NeverEnds(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
-LRESULT OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message != WM_PAINT) ownerSeen.push_back(message);
-  if (message == WM_PAINT) {
-    ownerSeen.push_back(WM_PAINT);
-    PAINTSTRUCT paint;
-    BeginPaint(hwnd, &paint);
-    EndPaint(hwnd, &paint);
-    return 0;
-  }
-  return DefWindowProc(hwnd, message, wParam, lParam);
-}
-
 // A font of other metrics than the null host's: letters 10 pixels wide,
 // lines 20 high.
 struct WideFontHost : platform::Host {
@@ -75,38 +62,32 @@ struct WideFontHost : platform::Host {
   }
 };
 
-class DialogTest : public ::testing::Test {
+// The owner is a recording window: what it sees is what the dialog's loop
+// handed out meanwhile.
+class DialogTest : public kavo::test::PlatformTest {
  protected:
   static void SetUpTestSuite() {
     RegisterDialogTemplate(kTemplateId, &kTemplate);
     RegisterIconResources(kIcons, 1);
-    WNDCLASS owner{};
-    owner.lpfnWndProc = OwnerProc;
-    owner.lpszClassName = "DialogOwnerClass";
-    RegisterClass(&owner);
   }
   void SetUp() override {
-    owner = CreateWindow("DialogOwnerClass", "", WS_VISIBLE, 0, 0, 626, 400, 0, 0, 1, nullptr);
+    PlatformTest::SetUp();
+    owner = CreateWindow(kavo::test::kRecordingClass, "", WS_VISIBLE, 0, 0, 626, 400, 0, 0, 1, nullptr);
     focusBefore = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, owner, 0, 1, nullptr);
     SetFocus(focusBefore);
-    MSG msg;
-    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) DispatchMessage(&msg);
+    DispatchWaiting();
     dialogSeen.clear();
-    ownerSeen.clear();
+    Seen().clear();
     initResult = TRUE;
   }
   void TearDown() override {
-    platform::SetDialogResponder(nullptr);
     platform::SetHost(nullptr);
-    for (HWND hwnd : platform::AllWindows()) DestroyWindow(hwnd);
-    MSG msg;
-    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
-    }
+    PlatformTest::TearDown();
   }
   int Run(DLGPROC proc = TestDialogProc) { return DialogBox(1, MAKEINTRESOURCE(kTemplateId), owner, proc); }
   std::vector<WPARAM> CommandsSeen() const {
     std::vector<WPARAM> ids;
-    for (const Seen& seen : dialogSeen)
+    for (const SeenMessage& seen : dialogSeen)
       if (seen.message == WM_COMMAND) ids.push_back(seen.wParam);
     return ids;
   }
@@ -147,7 +128,7 @@ TEST_F(DialogTest, EnterAndTheOkButtonSayWhichButtonSentTheCommand) {
   });
   Run();
   ASSERT_EQ(CommandsSeen(), std::vector<WPARAM>{IDOK});
-  for (const Seen& seen : dialogSeen)
+  for (const SeenMessage& seen : dialogSeen)
     if (seen.message == WM_COMMAND) {
       EXPECT_EQ(seen.lParam, MAKELONG(okButton, BN_CLICKED));
     }
@@ -194,7 +175,7 @@ TEST_F(DialogTest, PostedMessagesAndPaintsGoOnWhileKeysReachTheOwnerUntranslated
     InvalidateRect(owner, nullptr, FALSE);
   });
   Run();
-  EXPECT_EQ(ownerSeen, (std::vector<UINT>{WM_USER + 5, WM_KEYDOWN, WM_PAINT}));
+  EXPECT_EQ(MessagesSeen(), (std::vector<UINT>{WM_USER + 5, WM_KEYDOWN, WM_PAINT}));
   EXPECT_TRUE(CommandsSeen().empty());
 }
 

@@ -2,51 +2,21 @@
 
 #include <vector>
 
-#include "core/windows/window_table.h"
+#include "tests/platform/fixture/platform_fixture.h"
 #include "win16.h"
 
 namespace {
 
-std::vector<UINT> handled;
-
-LRESULT Recording(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  handled.push_back(message);
-  if (message == WM_PAINT) {
-    PAINTSTRUCT paint;
-    BeginPaint(hwnd, &paint);
-    EndPaint(hwnd, &paint);
-    return 0;
-  }
-  return DefWindowProc(hwnd, message, wParam, lParam);
-}
-
-class MessageBoxTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    WNDCLASS recording{};
-    recording.lpfnWndProc = Recording;
-    recording.lpszClassName = "MessageBoxTestClass";
-    RegisterClass(&recording);
-  }
-  void SetUp() override {
-    MSG msg;
-    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) DispatchMessage(&msg);
-    handled.clear();
-  }
-  void TearDown() override {
-    platform::SetMessageBoxResponder(nullptr);
-    for (HWND hwnd : platform::AllWindows()) DestroyWindow(hwnd);
-  }
-};
+class MessageBoxTest : public kavo::test::PlatformTest {};
 
 TEST_F(MessageBoxTest, TheNestedLoopHandlesPostedMessagesAndPaintsBeforeTheAnswer) {
-  HWND hwnd = CreateWindow("MessageBoxTestClass", "", WS_VISIBLE, 0, 0, 10, 10, 0, 0, 1, nullptr);
-  handled.clear();
+  HWND hwnd = CreateWindow(kavo::test::kRecordingClass, "", WS_VISIBLE, 0, 0, 10, 10, 0, 0, 1, nullptr);
+  Seen().clear();
   PostMessage(hwnd, WM_USER + 2, 0, 0);
   std::vector<UINT> handledWhenAsked;
   platform::MessageBoxRequest asked;
   platform::SetMessageBoxResponder([&](const platform::MessageBoxRequest& request) {
-    handledWhenAsked = handled;
+    handledWhenAsked = MessagesSeen();
     asked = request;
     return IDNO;
   });

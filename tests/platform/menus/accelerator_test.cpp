@@ -7,22 +7,12 @@
 #include <vector>
 
 #include "core/menus/key_state.h"
+#include "tests/platform/fixture/platform_fixture.h"
 #include "win16.h"
 
 namespace {
 
 constexpr HINSTANCE kInstance = 1;
-
-struct Command {
-  WPARAM id;
-  LPARAM lParam;
-};
-std::vector<Command> received;
-
-LRESULT CommandProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_COMMAND) received.push_back({wParam, lParam});
-  return DefWindowProc(hwnd, message, wParam, lParam);
-}
 
 const ACCEL kTable[] = {
     {FVIRTKEY | FNOINVERT, 'N', 214},
@@ -33,24 +23,21 @@ const ACCEL kTable[] = {
     {FVIRTKEY, 'Z', 999},  // after the end flag
 };
 
-class AcceleratorTest : public ::testing::Test {
+class AcceleratorTest : public kavo::test::PlatformTest {
  protected:
-  static void SetUpTestSuite() {
-    RegisterAcceleratorTable("TEST_ACCEL", kTable, 6);
-    WNDCLASS windowClass{};
-    windowClass.lpfnWndProc = CommandProc;
-    windowClass.lpszClassName = "AcceleratorTestWindow";
-    RegisterClass(&windowClass);
-  }
+  static void SetUpTestSuite() { RegisterAcceleratorTable("TEST_ACCEL", kTable, 6); }
   void SetUp() override {
-    hwnd = CreateWindow("AcceleratorTestWindow", "", WS_CAPTION, 0, 0, 10, 10, 0, 0, kInstance, nullptr);
+    PlatformTest::SetUp();
+    hwnd = CreateWindow(kavo::test::kRecordingClass, "", WS_CAPTION, 0, 0, 10, 10, 0, 0, kInstance, nullptr);
     table = LoadAccelerators(kInstance, "TEST_ACCEL");
-    received.clear();
+    Seen().clear();
   }
   void TearDown() override {
     for (int key : {VK_SHIFT, VK_CONTROL, VK_MENU}) platform::SetKeyDown(key, false);
-    DestroyWindow(hwnd);
+    PlatformTest::TearDown();
   }
+  // The commands the window received.
+  static std::vector<kavo::test::SeenMessage> Received() { return SeenOf(WM_COMMAND); }
   int Press(WORD key, UINT message = WM_KEYDOWN, LPARAM lParam = 1) {
     MSG msg{hwnd, message, key, lParam, 0, {0, 0}};
     return TranslateAccelerator(hwnd, table, &msg);
@@ -69,8 +56,9 @@ TEST_F(AcceleratorTest, LoadsByNameInAnyCaseAlwaysTheSameHandle) {
 
 TEST_F(AcceleratorTest, AKeyWithoutModifiersSendsItsCommandAtOnce) {
   EXPECT_NE(Press('N'), 0);
+  std::vector<kavo::test::SeenMessage> received = Received();
   ASSERT_EQ(received.size(), 1u);
-  EXPECT_EQ(received[0].id, 214);
+  EXPECT_EQ(received[0].wParam, 214);
   EXPECT_EQ(received[0].lParam, MAKELONG(0, 1));
   MSG msg;
   EXPECT_FALSE(PeekMessage(&msg, 0, 0, 0, PM_NOREMOVE)) << "sent, not posted";
@@ -95,9 +83,9 @@ TEST_P(AcceleratorModifiers, MatchExactly) {
   const int translated = Press(row.key, row.message, row.lParam);
   EXPECT_EQ(translated != 0, row.command != 0);
   if (row.command == 0)
-    EXPECT_TRUE(received.empty());
+    EXPECT_TRUE(Received().empty());
   else
-    EXPECT_EQ(received.at(0).id, row.command);
+    EXPECT_EQ(Received().at(0).wParam, row.command);
 }
 
 constexpr LPARAM kAltContext = 0x20000001;
@@ -125,7 +113,7 @@ TEST_F(AcceleratorTest, MessagesOtherThanKeyDownPass) {
   for (UINT message : {WM_KEYUP, WM_SYSKEYUP, WM_CHAR, WM_COMMAND, WM_PAINT}) {
     EXPECT_EQ(Press('N', message), 0) << message;
   }
-  EXPECT_TRUE(received.empty());
+  EXPECT_TRUE(Received().empty());
   MSG msg{hwnd, WM_KEYDOWN, 'N', 1, 0, {0, 0}};
   EXPECT_EQ(TranslateAccelerator(hwnd, 0, &msg), 0) << "no table";
   EXPECT_EQ(TranslateAccelerator(hwnd, table, nullptr), 0);

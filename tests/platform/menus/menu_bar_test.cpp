@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/menus/menu_model.h"
+#include "tests/platform/fixture/platform_fixture.h"
 #include "win16.h"
 
 namespace {
@@ -47,10 +48,16 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"Empty", "", "", -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class MenuBarTest : public ::testing::Test {
+class MenuBarTest : public kavo::test::PlatformTest {
  protected:
-  void SetUp() override { bar = CreateMenu(); }
-  void TearDown() override { DestroyMenu(bar); }
+  void SetUp() override {
+    PlatformTest::SetUp();
+    bar = CreateMenu();
+  }
+  void TearDown() override {
+    DestroyMenu(bar);
+    PlatformTest::TearDown();
+  }
   void Append(UINT flags, UINT id, const char* text) { ASSERT_TRUE(AppendMenu(bar, flags, id, text)); }
   HMENU bar = 0;
 };
@@ -101,8 +108,6 @@ TEST_F(MenuBarTest, OnlyEnabledCommandsCanBeChosen) {
   Append(MF_HELP, 916, " ");
   Append(MF_BITMAP, 914, MAKEINTRESOURCE(1));
   MSG msg;
-  while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
-  }
   for (int position : {0, 1, 2, 3, 6, -1}) EXPECT_FALSE(platform::ChooseMenuItem(0, bar, position)) << position;
   EXPECT_FALSE(PeekMessage(&msg, 0, 0, 0, PM_NOREMOVE));
   for (int position : {4, 5}) {

@@ -7,6 +7,7 @@
 
 #include "core/host.h"
 #include "core/menus/menu_model.h"
+#include "tests/platform/fixture/platform_fixture.h"
 #include "win16.h"
 
 namespace {
@@ -41,25 +42,23 @@ class RecordingHost : public platform::Host {
   std::vector<HWND> changed;
 };
 
-LRESULT PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProc(hwnd, message, wParam, lParam);
-}
+using kavo::test::kRecordingClass;
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public kavo::test::PlatformTest {
  protected:
   static void SetUpTestSuite() {
     RegisterMenuTemplate(kSmallMenuId, kSmallMenu, static_cast<int>(std::size(kSmallMenu)));
     RegisterMenuTemplate(7002, kLeftOver, 2);
     RegisterMenuTemplate(7003, kUnclosed, 2);
-    WNDCLASS windowClass{};
-    windowClass.lpfnWndProc = PlainProc;
-    windowClass.lpszClassName = "MenuTestWindow";
-    RegisterClass(&windowClass);
   }
-  void SetUp() override { menu = LoadMenu(kInstance, MAKEINTRESOURCE(kSmallMenuId)); }
+  void SetUp() override {
+    PlatformTest::SetUp();
+    menu = LoadMenu(kInstance, MAKEINTRESOURCE(kSmallMenuId));
+  }
   void TearDown() override {
     DestroyMenu(menu);
     platform::SetHost(nullptr);
+    PlatformTest::TearDown();
   }
   const platform::MenuItem& Item(HMENU in, int position) { return platform::FindMenu(in)->items.at(position); }
   HMENU menu = 0;
@@ -166,8 +165,8 @@ TEST_F(MenuTest, ModifyingAPopupItemIntoACommandDestroysThePopup) {
 }
 
 TEST_F(MenuTest, TopLevelWindowsCarryTheirMenuBarAndChildrenNone) {
-  HWND top = CreateWindow("MenuTestWindow", "", WS_CAPTION, 0, 0, 100, 100, 0, menu, kInstance, nullptr);
-  HWND child = CreateWindow("MenuTestWindow", "", WS_CHILD, 0, 0, 10, 10, top, 5, kInstance, nullptr);
+  HWND top = CreateWindow(kRecordingClass, "", WS_CAPTION, 0, 0, 100, 100, 0, menu, kInstance, nullptr);
+  HWND child = CreateWindow(kRecordingClass, "", WS_CHILD, 0, 0, 10, 10, top, 5, kInstance, nullptr);
   EXPECT_EQ(GetMenu(top), menu);
   EXPECT_EQ(GetMenu(child), 0) << "a child's menu argument is its id";
   EXPECT_FALSE(SetMenu(child, menu));
@@ -180,7 +179,7 @@ TEST_F(MenuTest, TopLevelWindowsCarryTheirMenuBarAndChildrenNone) {
 TEST_F(MenuTest, AWindowTakesItsMenuBarAlongWhenItIsDestroyed) {
   HMENU bar = LoadMenu(kInstance, MAKEINTRESOURCE(kSmallMenuId));
   HMENU file = GetSubMenu(bar, 0);
-  HWND top = CreateWindow("MenuTestWindow", "", WS_CAPTION, 0, 0, 100, 100, 0, bar, kInstance, nullptr);
+  HWND top = CreateWindow(kRecordingClass, "", WS_CAPTION, 0, 0, 100, 100, 0, bar, kInstance, nullptr);
   DestroyWindow(top);
   EXPECT_EQ(platform::FindMenu(bar), nullptr);
   EXPECT_EQ(platform::FindMenu(file), nullptr);
@@ -190,7 +189,7 @@ TEST_F(MenuTest, AWindowTakesItsMenuBarAlongWhenItIsDestroyed) {
 TEST_F(MenuTest, TheHostHearsOfChangesToMenusThatAWindowShows) {
   RecordingHost host;
   platform::SetHost(&host);
-  HWND top = CreateWindow("MenuTestWindow", "", WS_CAPTION, 0, 0, 100, 100, 0, menu, kInstance, nullptr);
+  HWND top = CreateWindow(kRecordingClass, "", WS_CAPTION, 0, 0, 100, 100, 0, menu, kInstance, nullptr);
   HMENU loose = CreateMenu();
   CheckMenuItem(menu, 31, MF_CHECKED);  // in the cascade of a pop-up of the bar
   EnableMenuItem(menu, 10, MF_GRAYED);

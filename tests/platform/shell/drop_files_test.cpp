@@ -3,32 +3,19 @@
 #include <string>
 
 #include "core/shell/drop_files.h"
-#include "core/windows/window_table.h"
+#include "tests/platform/fixture/platform_fixture.h"
 #include "win16.h"
 
 namespace {
 
-LRESULT Plain(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProc(hwnd, message, wParam, lParam);
-}
+using kavo::test::kRecordingClass;
 
-class DropFilesTest : public ::testing::Test {
+class DropFilesTest : public kavo::test::PlatformTest {
  protected:
-  static void SetUpTestSuite() {
-    WNDCLASS plain{};
-    plain.lpfnWndProc = Plain;
-    plain.lpszClassName = "DropFilesTestClass";
-    RegisterClass(&plain);
-  }
   void SetUp() override {
-    main = CreateWindow("DropFilesTestClass", "", 0, 0, 0, 100, 100, 0, 0, 1, nullptr);
-    child = CreateWindow("DropFilesTestClass", "", WS_CHILD, 0, 0, 10, 10, main, 7, 1, nullptr);
-  }
-  void TearDown() override {
-    for (HWND hwnd : platform::AllWindows()) DestroyWindow(hwnd);
-    MSG msg;
-    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
-    }
+    PlatformTest::SetUp();
+    main = CreateWindow(kRecordingClass, "", 0, 0, 0, 100, 100, 0, 0, 1, nullptr);
+    child = CreateWindow(kRecordingClass, "", WS_CHILD, 0, 0, 10, 10, main, 7, 1, nullptr);
   }
   // The drop handle of the WM_DROPFILES waiting for hwnd, 0 if none.
   HDROP PostedDrop(HWND hwnd) {

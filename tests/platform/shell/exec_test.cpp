@@ -12,10 +12,10 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/shell/desktop_entry.h"
+#include "tests/platform/fixture/poll_until.h"
 #include "win16.h"
 
 namespace {
@@ -71,7 +71,7 @@ class WinExecTest : public ::testing::Test {
 
   // What the started editor was called and given, once it has run.
   std::vector<std::string> Recorded() {
-    for (int i = 0; i < 400 && !fs::exists(record); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    kavo::test::PollUntil([&] { return fs::exists(record); }, std::chrono::seconds(10), std::chrono::milliseconds(25));
     std::ifstream file(record);
     std::stringstream text;
     text << file.rdbuf();

@@ -9,47 +9,29 @@
 #include "core/windows/activation.h"
 #include "core/windows/message_queue.h"
 #include "core/windows/window_table.h"
-#include "tests/support/seen_message.h"
+#include "tests/platform/fixture/platform_fixture.h"
 #include "win16.h"
 
 namespace {
 
-using Seen = SeenMessage;
-std::vector<Seen> seen;
-
-LRESULT Recording(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  seen.push_back({hwnd, message, wParam, lParam});
-  return DefWindowProc(hwnd, message, wParam, lParam);
-}
+using kavo::test::SeenMessage;
 
 struct KeyHost : platform::Host {
   std::vector<std::pair<HWND, DWORD>> delivered;
   void DeliverKey(HWND hwnd, DWORD time) override { delivered.push_back({hwnd, time}); }
 };
 
-class DefaultProcessingTest : public ::testing::Test {
+class DefaultProcessingTest : public kavo::test::PlatformTest {
  protected:
-  static void SetUpTestSuite() {
-    WNDCLASS recording{};
-    recording.lpfnWndProc = Recording;
-    recording.lpszClassName = "DefaultProcessingTestClass";
-    RegisterClass(&recording);
-  }
   void SetUp() override {
+    PlatformTest::SetUp();
     platform::SetHost(&host);
-    main = CreateWindow("DefaultProcessingTestClass", "", 0, 0, 0, 100, 100, 0, 0, 1, nullptr);
-    seen.clear();
+    main = CreateWindow(kavo::test::kRecordingClass, "", 0, 0, 0, 100, 100, 0, 0, 1, nullptr);
+    Seen().clear();
   }
   void TearDown() override {
     platform::SetHost(nullptr);
-    for (HWND hwnd : platform::AllWindows()) DestroyWindow(hwnd);
-    MSG msg;
-    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
-    }
-  }
-  void DispatchAll() {
-    MSG msg;
-    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) DispatchMessage(&msg);
+    PlatformTest::TearDown();
   }
   KeyHost host;
   HWND main = 0;
@@ -57,11 +39,11 @@ class DefaultProcessingTest : public ::testing::Test {
 
 TEST_F(DefaultProcessingTest, SystemCloseBecomesCloseWhichDestroysTheWindow) {
   PostMessage(main, WM_SYSCOMMAND, SC_CLOSE, 0);
-  DispatchAll();
-  ASSERT_GE(seen.size(), 3u);
-  EXPECT_EQ(seen[0].message, WM_SYSCOMMAND);
-  EXPECT_EQ(seen[1].message, WM_CLOSE);
-  EXPECT_EQ(seen[2].message, WM_DESTROY);
+  DispatchWaiting();
+  ASSERT_GE(Seen().size(), 3u);
+  EXPECT_EQ(Seen()[0].message, WM_SYSCOMMAND);
+  EXPECT_EQ(Seen()[1].message, WM_CLOSE);
+  EXPECT_EQ(Seen()[2].message, WM_DESTROY);
   EXPECT_FALSE(IsWindow(main));
 }
 
@@ -69,7 +51,7 @@ TEST_F(DefaultProcessingTest, OnlyDispatchedKeysOfStandardControlsGoBackToTheHos
   HWND list = CreateWindow("LISTBOX", "", WS_CHILD, 0, 0, 10, 10, main, 201, 1, nullptr);
   DWORD listKey = platform::PostInputMessage(list, WM_KEYDOWN, VK_DOWN, 1);
   platform::PostInputMessage(main, WM_KEYDOWN, VK_DOWN, 1);
-  DispatchAll();
+  DispatchWaiting();
   SendMessage(list, WM_KEYDOWN, VK_DOWN, 1);
   ASSERT_EQ(host.delivered.size(), 1u);
   EXPECT_EQ(host.delivered[0].first, list);
@@ -79,17 +61,17 @@ TEST_F(DefaultProcessingTest, OnlyDispatchedKeysOfStandardControlsGoBackToTheHos
 
 TEST_F(DefaultProcessingTest, AClickOnAnEnabledButtonNotifiesItsParent) {
   HWND button = CreateWindow("BUTTON", "翌月(&N)", WS_CHILD | BS_PUSHBUTTON, 0, 0, 76, 27, main, 214, 1, nullptr);
-  seen.clear();
+  Seen().clear();
   platform::UserClicksButton(button);
-  ASSERT_EQ(seen.size(), 1u);
-  EXPECT_EQ(seen[0].hwnd, main);
-  EXPECT_EQ(seen[0].message, WM_COMMAND);
-  EXPECT_EQ(seen[0].wParam, 214);
-  EXPECT_EQ(seen[0].lParam, MAKELONG(button, BN_CLICKED));
+  ASSERT_EQ(Seen().size(), 1u);
+  EXPECT_EQ(Seen()[0].hwnd, main);
+  EXPECT_EQ(Seen()[0].message, WM_COMMAND);
+  EXPECT_EQ(Seen()[0].wParam, 214);
+  EXPECT_EQ(Seen()[0].lParam, MAKELONG(button, BN_CLICKED));
   EnableWindow(button, FALSE);
   platform::UserClicksButton(button);
   platform::UserClicksButton(main);
-  EXPECT_EQ(seen.size(), 1u);
+  EXPECT_EQ(Seen().size(), 1u);
 }
 
 TEST_F(DefaultProcessingTest, ActivationIsPostedWithTheMinimisedFlag) {
@@ -98,10 +80,10 @@ TEST_F(DefaultProcessingTest, ActivationIsPostedWithTheMinimisedFlag) {
   ShowWindow(main, SW_SHOWMINIMIZED);
   platform::WindowActivated(main, false);
   EXPECT_EQ(GetActiveWindow(), 0);
-  seen.clear();
-  DispatchAll();
+  Seen().clear();
+  DispatchWaiting();
   std::vector<std::pair<WPARAM, LPARAM>> activations;
-  for (const Seen& s : seen)
+  for (const SeenMessage& s : Seen())
     if (s.message == WM_ACTIVATE) activations.push_back({s.wParam, s.lParam});
   EXPECT_EQ(activations, (std::vector<std::pair<WPARAM, LPARAM>>{{WA_ACTIVE, 0}, {WA_INACTIVE, MAKELONG(0, 1)}}));
 }

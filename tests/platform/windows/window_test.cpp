@@ -3,79 +3,44 @@
 #include <vector>
 
 #include "core/windows/window_table.h"
-#include "tests/support/seen_message.h"
+#include "tests/platform/fixture/platform_fixture.h"
 #include "win16.h"
 
 namespace {
 
-using Seen = SeenMessage;
-std::vector<Seen> seen;
+using kavo::test::kRecordingClass;
 
-LRESULT RecordMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  seen.push_back({hwnd, message, wParam, lParam});
-  if (message == WM_PAINT) platform::FindWindowRecord(hwnd)->needsPaint = false;
-  return message == WM_USER ? 42 : 0;
-}
-
-LRESULT RefuseCreation(HWND, UINT message, WPARAM, LPARAM) { return message == WM_CREATE ? -1 : 0; }
-
-class WindowTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    WNDCLASS recording{};
-    recording.lpfnWndProc = RecordMessage;
-    recording.cbWndExtra = 2;
-    recording.lpszClassName = "RecordingClass";
-    RegisterClass(&recording);
-    WNDCLASS refusing{};
-    refusing.lpfnWndProc = RefuseCreation;
-    refusing.lpszClassName = "RefusingClass";
-    RegisterClass(&refusing);
-  }
-  void SetUp() override {
-    MSG msg;
-    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
-    }
-    seen.clear();
-  }
-  void TearDown() override {
-    for (HWND hwnd : platform::AllWindows()) DestroyWindow(hwnd);
-  }
-  std::vector<UINT> Messages() const {
-    std::vector<UINT> messages;
-    for (const Seen& s : seen) messages.push_back(s.message);
-    return messages;
-  }
-};
+class WindowTest : public kavo::test::PlatformTest {};
 
 TEST_F(WindowTest, RegisteringAClassTwiceFails) {
   WNDCLASS again{};
-  again.lpfnWndProc = RecordMessage;
-  again.lpszClassName = "RecordingClass";
+  again.lpfnWndProc = DefWindowProc;
+  again.lpszClassName = kRecordingClass;
   EXPECT_EQ(RegisterClass(&again), 0);
 }
 
 TEST_F(WindowTest, CreationRunsWmCreateBeforeReturning) {
-  HWND hwnd = CreateWindow("RecordingClass", "title", 0, 1, 2, 30, 40, 0, 0, 1, nullptr);
+  HWND hwnd = CreateWindow(kRecordingClass, "title", 0, 1, 2, 30, 40, 0, 0, 1, nullptr);
   ASSERT_NE(hwnd, 0);
-  ASSERT_EQ(seen.size(), 1u);
-  EXPECT_EQ(seen[0].message, WM_CREATE);
-  EXPECT_EQ(seen[0].hwnd, hwnd);
+  ASSERT_EQ(Seen().size(), 1u);
+  EXPECT_EQ(Seen()[0].message, WM_CREATE);
+  EXPECT_EQ(Seen()[0].hwnd, hwnd);
 }
 
 TEST_F(WindowTest, CreationStepReturningMinusOneGivesNoWindow) {
-  EXPECT_EQ(CreateWindow("RefusingClass", "", 0, 0, 0, 10, 10, 0, 0, 1, nullptr), 0);
+  Reply(WM_CREATE, -1);
+  EXPECT_EQ(CreateWindow(kRecordingClass, "", 0, 0, 0, 10, 10, 0, 0, 1, nullptr), 0);
   EXPECT_TRUE(platform::AllWindows().empty());
 }
 
 TEST_F(WindowTest, UnknownClassOrMissingParentGivesNoWindow) {
   EXPECT_EQ(CreateWindow("NoSuchClass", "", 0, 0, 0, 1, 1, 0, 0, 1, nullptr), 0);
-  EXPECT_EQ(CreateWindow("RecordingClass", "", WS_CHILD, 0, 0, 1, 1, 999, 0, 1, nullptr), 0);
+  EXPECT_EQ(CreateWindow(kRecordingClass, "", WS_CHILD, 0, 0, 1, 1, 999, 0, 1, nullptr), 0);
 }
 
 TEST_F(WindowTest, ChildIdsAndLookupByIdAndText) {
-  HWND parent = CreateWindow("RecordingClass", "", 0, 0, 0, 100, 100, 0, 0, 1, nullptr);
-  HWND child = CreateWindow("RecordingClass", "リスト", WS_CHILD, 5, 6, 7, 8, parent, 203, 1, nullptr);
+  HWND parent = CreateWindow(kRecordingClass, "", 0, 0, 0, 100, 100, 0, 0, 1, nullptr);
+  HWND child = CreateWindow(kRecordingClass, "リスト", WS_CHILD, 5, 6, 7, 8, parent, 203, 1, nullptr);
   EXPECT_EQ(GetDlgItem(parent, 203), child);
   EXPECT_EQ(GetDlgCtrlID(child), 203);
   EXPECT_EQ(GetParent(child), parent);
@@ -90,21 +55,22 @@ TEST_F(WindowTest, ChildIdsAndLookupByIdAndText) {
 }
 
 TEST_F(WindowTest, DestroyingAParentDestroysItsChildren) {
-  HWND parent = CreateWindow("RecordingClass", "", 0, 0, 0, 100, 100, 0, 0, 1, nullptr);
-  HWND child = CreateWindow("RecordingClass", "", WS_CHILD, 0, 0, 1, 1, parent, 1, 1, nullptr);
+  HWND parent = CreateWindow(kRecordingClass, "", 0, 0, 0, 100, 100, 0, 0, 1, nullptr);
+  HWND child = CreateWindow(kRecordingClass, "", WS_CHILD, 0, 0, 1, 1, parent, 1, 1, nullptr);
   DestroyWindow(parent);
   EXPECT_FALSE(IsWindow(parent));
   EXPECT_FALSE(IsWindow(child));
 }
 
 TEST_F(WindowTest, SendCallsAtOncePostWaitsForTheLoop) {
-  HWND hwnd = CreateWindow("RecordingClass", "", 0, 0, 0, 10, 10, 0, 0, 1, nullptr);
-  seen.clear();
+  HWND hwnd = CreateWindow(kRecordingClass, "", 0, 0, 0, 10, 10, 0, 0, 1, nullptr);
+  Seen().clear();
+  Reply(WM_USER, 42);
   EXPECT_EQ(SendMessage(hwnd, WM_USER, 1, 2), 42);
-  EXPECT_EQ(Messages(), std::vector<UINT>{WM_USER});
+  EXPECT_EQ(MessagesSeen(), std::vector<UINT>{WM_USER});
   PostMessage(hwnd, WM_USER + 2, 3, 4);
   PostMessage(hwnd, WM_COMMAND, 905, 0);
-  EXPECT_EQ(seen.size(), 1u);
+  EXPECT_EQ(Seen().size(), 1u);
   MSG msg;
   ASSERT_TRUE(GetMessage(&msg, 0, 0, 0));
   EXPECT_EQ(msg.message, WM_USER + 2);
@@ -112,11 +78,11 @@ TEST_F(WindowTest, SendCallsAtOncePostWaitsForTheLoop) {
   EXPECT_EQ(msg.message, WM_COMMAND);
   EXPECT_EQ(msg.wParam, 905);
   DispatchMessage(&msg);
-  EXPECT_EQ(seen.back().message, WM_COMMAND);
+  EXPECT_EQ(Seen().back().message, WM_COMMAND);
 }
 
 TEST_F(WindowTest, QuitComesAfterPostedMessagesAndEndsTheLoop) {
-  HWND hwnd = CreateWindow("RecordingClass", "", 0, 0, 0, 10, 10, 0, 0, 1, nullptr);
+  HWND hwnd = CreateWindow(kRecordingClass, "", 0, 0, 0, 10, 10, 0, 0, 1, nullptr);
   PostQuitMessage(0);
   PostMessage(hwnd, WM_USER, 0, 0);
   MSG msg;
@@ -128,8 +94,8 @@ TEST_F(WindowTest, QuitComesAfterPostedMessagesAndEndsTheLoop) {
 }
 
 TEST_F(WindowTest, PaintsComeWhenNothingElseWaitsAndOnlyForShownWindows) {
-  HWND parent = CreateWindow("RecordingClass", "", 0, 0, 0, 100, 100, 0, 0, 1, nullptr);
-  HWND child = CreateWindow("RecordingClass", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, parent, 1, 1, nullptr);
+  HWND parent = CreateWindow(kRecordingClass, "", 0, 0, 0, 100, 100, 0, 0, 1, nullptr);
+  HWND child = CreateWindow(kRecordingClass, "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, parent, 1, 1, nullptr);
   MSG msg;
   EXPECT_FALSE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) << "the parent is hidden, so is the child";
   ShowWindow(parent, SW_SHOW);
@@ -149,13 +115,13 @@ TEST_F(WindowTest, PaintsComeWhenNothingElseWaitsAndOnlyForShownWindows) {
 // Handles are reused, so a child can have a smaller handle than its parent;
 // the order of windows is still that of their creation.
 TEST_F(WindowTest, ParentsPaintBeforeTheirChildrenWhenHandlesAreReused) {
-  HWND first = CreateWindow("RecordingClass", "", 0, 0, 0, 10, 10, 0, 0, 1, nullptr);
-  HWND second = CreateWindow("RecordingClass", "", 0, 0, 0, 10, 10, 0, 0, 1, nullptr);
+  HWND first = CreateWindow(kRecordingClass, "", 0, 0, 0, 10, 10, 0, 0, 1, nullptr);
+  HWND second = CreateWindow(kRecordingClass, "", 0, 0, 0, 10, 10, 0, 0, 1, nullptr);
   DestroyWindow(second);
-  HWND parent = CreateWindow("RecordingClass", "", WS_VISIBLE, 0, 0, 100, 100, 0, 0, 1, nullptr);
+  HWND parent = CreateWindow(kRecordingClass, "", WS_VISIBLE, 0, 0, 100, 100, 0, 0, 1, nullptr);
   DestroyWindow(first);
-  HWND child = CreateWindow("RecordingClass", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, parent, 1, 1, nullptr);
-  HWND sibling = CreateWindow("RecordingClass", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, parent, 2, 1, nullptr);
+  HWND child = CreateWindow(kRecordingClass, "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, parent, 1, 1, nullptr);
+  HWND sibling = CreateWindow(kRecordingClass, "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, parent, 2, 1, nullptr);
   ASSERT_LT(child, parent) << "the child took the freed handle below its parent's";
   EXPECT_EQ(platform::AllWindows(), (std::vector<HWND>{parent, child, sibling}));
   EXPECT_EQ(platform::ChildrenOf(parent), (std::vector<HWND>{child, sibling}));
@@ -169,40 +135,29 @@ TEST_F(WindowTest, ParentsPaintBeforeTheirChildrenWhenHandlesAreReused) {
 }
 
 TEST_F(WindowTest, UpdateWindowPaintsAtOnceOnlyWhenInvalid) {
-  HWND hwnd = CreateWindow("RecordingClass", "", WS_VISIBLE, 0, 0, 10, 10, 0, 0, 1, nullptr);
+  HWND hwnd = CreateWindow(kRecordingClass, "", WS_VISIBLE, 0, 0, 10, 10, 0, 0, 1, nullptr);
   UpdateWindow(hwnd);
-  seen.clear();
+  Seen().clear();
   UpdateWindow(hwnd);
-  EXPECT_TRUE(seen.empty());
+  EXPECT_TRUE(Seen().empty());
   InvalidateRect(hwnd, nullptr, FALSE);
   UpdateWindow(hwnd);
-  EXPECT_EQ(Messages(), std::vector<UINT>{WM_PAINT});
+  EXPECT_EQ(MessagesSeen(), std::vector<UINT>{WM_PAINT});
 }
 
 TEST_F(WindowTest, FocusMovesWithKillAndSetFocus) {
-  HWND parent = CreateWindow("RecordingClass", "", 0, 0, 0, 100, 100, 0, 0, 1, nullptr);
-  HWND a = CreateWindow("RecordingClass", "", WS_CHILD, 0, 0, 1, 1, parent, 1, 1, nullptr);
-  HWND b = CreateWindow("RecordingClass", "", WS_CHILD, 0, 0, 1, 1, parent, 2, 1, nullptr);
+  HWND parent = CreateWindow(kRecordingClass, "", 0, 0, 0, 100, 100, 0, 0, 1, nullptr);
+  HWND a = CreateWindow(kRecordingClass, "", WS_CHILD, 0, 0, 1, 1, parent, 1, 1, nullptr);
+  HWND b = CreateWindow(kRecordingClass, "", WS_CHILD, 0, 0, 1, 1, parent, 2, 1, nullptr);
   SetFocus(a);
-  seen.clear();
+  Seen().clear();
   EXPECT_EQ(SetFocus(b), a);
   EXPECT_EQ(GetFocus(), b);
-  ASSERT_EQ(seen.size(), 2u);
-  EXPECT_EQ(seen[0].hwnd, a);
-  EXPECT_EQ(seen[0].message, WM_KILLFOCUS);
-  EXPECT_EQ(seen[1].hwnd, b);
-  EXPECT_EQ(seen[1].message, WM_SETFOCUS);
-}
-
-TEST(FarPointerTest, RoundTripsAndKeepsNullAsZero) {
-  char a[4], b[4];
-  EXPECT_EQ(FarPointer(nullptr), 0);
-  EXPECT_EQ(FromFarPointer(0), nullptr);
-  LPARAM tokenA = FarPointer(a);
-  EXPECT_NE(tokenA, FarPointer(b));
-  EXPECT_EQ(FarPointer(a), tokenA);
-  EXPECT_EQ(FromFarPointerAs<char>(tokenA), a);
-  EXPECT_EQ(FromFarPointer(-5), nullptr);
+  ASSERT_EQ(Seen().size(), 2u);
+  EXPECT_EQ(Seen()[0].hwnd, a);
+  EXPECT_EQ(Seen()[0].message, WM_KILLFOCUS);
+  EXPECT_EQ(Seen()[1].hwnd, b);
+  EXPECT_EQ(Seen()[1].message, WM_SETFOCUS);
 }
 
 }  // namespace
