@@ -6,24 +6,20 @@
 // loop runs while one is open.
 #pragma once
 
-#include <QMessageBox>
-#include <QPointer>
-
 #include <functional>
-#include <map>
 
+#include "qt/open_dialogs.h"
 #include "win16/message_box.h"
 
 namespace platform::qt {
 
 class MessageBoxes {
  public:
-  int Open(const MessageBoxRequest& request, std::function<void(int)> answered);
-  void Close(int box);
+  int Open(const MessageBoxRequest& request, const std::function<void(int)>& answered);
+  void Close(int box) { open_.Close(box); }
 
  private:
-  std::map<int, QPointer<QMessageBox>> open_;
-  int lastBox_ = 0;
+  OpenDialogs open_;
 };
 
 }  // namespace platform::qt
