@@ -32,8 +32,8 @@ struct SeenBox {
 
 // Once the box shows, notes what it shows and what the loop has handled
 // meanwhile, then clicks the button with that label.
-void AnswerWhenShown(SeenBox& seen, QString label, std::function<bool()> postedHandled, HWND panel,
-                     std::function<void()> onShown = nullptr) {
+void AnswerWhenShown(SeenBox& seen, const QString& label, const std::function<bool()>& postedHandled, HWND panel,
+                     const std::function<void()>& onShown = nullptr) {
   QTimer::singleShot(0, [&seen, label, postedHandled, panel, onShown] {
     QMessageBox* box = ShownMessageBox();
     ASSERT_NE(box, nullptr);

@@ -78,12 +78,15 @@ std::optional<std::string> FindProgram(const std::string& name) {
   _exit(127);
 }
 
+// Owns both ends, so it cannot be copied: a copy would close them twice.
 struct Pipe {
   int read = -1, write = -1;
   Pipe() {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) == 0) read = ends[0], write = ends[1];
   }
+  Pipe(const Pipe&) = delete;
+  Pipe& operator=(const Pipe&) = delete;
   ~Pipe() {
     CloseWrite();
     if (read >= 0) close(read);

@@ -8,7 +8,6 @@
 #include "core/host.h"
 #include "core/windows/activation.h"
 #include "core/windows/message_queue.h"
-#include "core/windows/window_table.h"
 #include "tests/platform/fixture/platform_fixture.h"
 #include "win16.h"
 
