@@ -1,6 +1,5 @@
-// A message box is a real, modal QMessageBox with the 16-bit system's
-// Japanese buttons, while the layer's own loop keeps handling posted
-// messages and paints.
+// A message box is a real, modal QMessageBox with Japanese buttons, while
+// the layer's own loop keeps handling posted messages and paints.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
