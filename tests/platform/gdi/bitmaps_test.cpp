@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <ostream>
 #include <vector>
 
 #include "core/gdi/gdi_objects.h"
@@ -26,6 +27,8 @@ struct BrokenImage {
   const char* name;
   std::vector<const char*> lines;
 };
+
+void PrintTo(const BrokenImage& row, std::ostream* out) { *out << row.name; }
 
 class XpmRefuses : public ::testing::TestWithParam<BrokenImage> {};
 
@@ -55,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenImage{"ShortHex", {"1 1 1 1", ". c #00000", "."}},
         BrokenImage{"BadHexDigit", {"1 1 1 1", ". c #00000g", "."}},
         BrokenImage{"NullRow", {"1 1 1 1", ". c #000000", nullptr}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 const BitmapResource kResources[] = {
     {"TEST_BITMAP_SQUARE", kTwoByTwo, static_cast<int>(std::size(kTwoByTwo))},

@@ -2,6 +2,7 @@
 // from the pixels of a memory bitmap.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -47,6 +48,8 @@ struct LineCase {
   std::vector<std::string> grid;
 };
 
+void PrintTo(const LineCase& row, std::ostream* out) { *out << row.name; }
+
 class LineRule : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(LineRule, CoversItsPixelsWithoutTheEndPoint) {
@@ -69,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"ShallowHalfGoesUpReversed", 4, 1, 0, 0, {".##..", "...##"}},
                       LineCase{"SteepNearestPixel", 0, 0, 2, 5, {"#..", "#..", ".#.", ".#.", "..#", "..."}},
                       LineCase{"PointDrawsNothing", 1, 1, 1, 1, {"...", "...", "..."}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 std::set<std::pair<int, int>> LinePixels(int x0, int y0, int x1, int y1) {
   Canvas canvas(9, 9);
@@ -165,6 +168,8 @@ struct RectangleCase {
   std::vector<std::string> grid;
 };
 
+void PrintTo(const RectangleCase& row, std::ostream* out) { *out << row.name; }
+
 class RectangleRule : public ::testing::TestWithParam<RectangleCase> {};
 
 TEST_P(RectangleRule, OutlineCoversLeftToRightMinusOne) {
@@ -190,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
         RectangleCase{"SinglePixel", NULL_BRUSH, 1, 1, 2, 2, {"bbb", "b#b", "bbb"}},
         RectangleCase{"EmptyDrawsNothing", WHITE_BRUSH, 1, 1, 1, 3, {"bbb", "bbb", "bbb"}},
         RectangleCase{"ClippedAtTheEdges", WHITE_BRUSH, -1, -1, 3, 3, {"..#", "..#", "###"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(RectangleRule, NullPenWithABrushFillsOnlyTheInside) {
   Canvas canvas(5, 4);

@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         ModifierCase{"EntryAfterTheEndFlag", {}, 'Z', WM_KEYDOWN, 1, 0},
         ModifierCase{"EntryWithoutVirtualKeyFlag", {}, 'Q', WM_KEYDOWN, 1, 0},
         ModifierCase{"KeyNotInTable", {}, 'B', WM_KEYDOWN, 1, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(AcceleratorTest, MessagesOtherThanKeyDownPass) {
   for (UINT message : {WM_KEYUP, WM_SYSKEYUP, WM_CHAR, WM_COMMAND, WM_PAINT}) {

@@ -3,6 +3,7 @@
 // of the bar, and choosing items.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"NoMarks", " ", " ", -1},
         LabelCase{"LoneTrailingAmpersandStays", "A&", "A&", -1},
         LabelCase{"Empty", "", "", -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 class MenuBarTest : public kavo::test::PlatformTest {
  protected:
@@ -79,7 +80,7 @@ TEST_F(MenuBarTest, HelpItemStartsTheRightHandGroup) {
   for (int i = 0; i < 3; ++i) Append(MF_POPUP, CreateMenu(), "P");
   Append(MF_DISABLED, 916, " ");
   Append(MF_HELP, 916, " ");
-  for (UINT id : {913, 914, 915}) Append(MF_BITMAP, id, MAKEINTRESOURCE(id));
+  for (UINT id : std::initializer_list<UINT>{913, 914, 915}) Append(MF_BITMAP, id, MAKEINTRESOURCE(id));
   std::vector<platform::MenuBarRow> rows = MenuBarRows(bar);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].left, (std::vector<int>{0, 1, 2, 3}));
