@@ -6,6 +6,7 @@
 
 #include "core/dialogs/modal_loop.h"
 #include "core/host.h"
+#include "core/kernel/shift_jis.h"
 #include "win16/commdlg.h"
 #include "win16/native_text.h"
 
@@ -79,8 +80,7 @@ bool IsExistingFile(const std::string& path) {
 std::string CutShiftJis(const std::string& text, size_t limit) {
   size_t end = 0;
   for (size_t i = 0; i < text.size();) {
-    unsigned char byte = static_cast<unsigned char>(text[i]);
-    size_t length = ((byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC)) && i + 1 < text.size() ? 2 : 1;
+    size_t length = CharLength(text, i);
     if (i + length > limit) break;
     i += length;
     end = i;

@@ -5,17 +5,12 @@
 
 #include "core/dialogs/dialog_model.h"
 #include "core/host.h"
+#include "core/kernel/shift_jis.h"
 #include "core/resources/icons.h"
 #include "win16/resources.h"
 
 namespace platform {
 namespace {
-
-bool IsLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
-
-size_t CharLength(std::string_view text, size_t i) {
-  return IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
-}
 
 // Full-width closing punctuation, which never begins a line: 、。，．）」』】！？
 // (Shift-JIS; this file is not compiled as Shift-JIS).
