@@ -64,7 +64,9 @@ std::optional<DesktopEntry> FindDesktopEntry(const std::string& id) {
   std::vector<std::string> directories{dataHome};
   for (const std::string& directory : SplitList(dataDirs)) directories.push_back(directory);
   for (const std::string& directory : directories) {
-    std::ifstream file(directory + "/applications/" + id);
+    std::string path = directory;
+    path.append("/applications/").append(id);
+    std::ifstream file(path);
     if (!file) continue;
     std::stringstream text;
     text << file.rdbuf();

@@ -58,7 +58,7 @@ class OpenFileDialogTest : public kavo::test::PlatformTest {
     std::ofstream(path) << content;
     return path;
   }
-  void Answer(std::optional<std::string> path, int filterIndex = 1) {
+  void Answer(const std::optional<std::string>& path, int filterIndex = 1) {
     platform::SetOpenFileResponder([=](const platform::OpenFileRequest&) -> std::optional<platform::OpenFileAnswer> {
       if (!path) return std::nullopt;
       return platform::OpenFileAnswer{*path, filterIndex};
@@ -101,9 +101,9 @@ TEST_F(OpenFileDialogTest, FilterTextsSplitIntoPairsAndPatterns) {
     std::string filter;
     std::vector<std::vector<std::string>> patterns;
   } rows[] = {
-      {"several patterns in one pair", std::string("Text\0*.txt;*.doc\0\0", 19), {{"*.txt", "*.doc"}}},
-      {"a description without its pattern ends the list", std::string("Text\0", 6), {{}}},
-      {"an empty filter", std::string("\0", 2), {}},
+      {"several patterns in one pair", std::string("Text\0*.txt;*.doc\0\0\0", 19), {{"*.txt", "*.doc"}}},
+      {"a description without its pattern ends the list", std::string("Text\0\0", 6), {{}}},
+      {"an empty filter", std::string("\0\0", 2), {}},
   };
   for (const auto& row : rows) {
     std::vector<std::vector<std::string>> patterns;

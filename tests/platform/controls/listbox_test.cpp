@@ -57,7 +57,7 @@ TEST_F(ListBoxTest, TextsKeepEveryByteUpToTheirNul) {
   char buffer[32];
   std::memset(buffer, 'x', sizeof buffer);
   EXPECT_EQ(SendMessage(list, LB_GETTEXT, 0, FarPointer(buffer)), 10);
-  EXPECT_EQ(std::string(buffer, 11), std::string(shiftJis, 11));  // NUL included
+  EXPECT_EQ(std::string(buffer, 11), std::string(shiftJis, sizeof shiftJis));  // NUL included
 }
 
 TEST_F(ListBoxTest, GetTextOutsideTheListIsAnErrorAndWritesNothing) {
