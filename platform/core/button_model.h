@@ -1,19 +1,5 @@
-// The core's side of the push button, and the way in for the user's click.
-// Only the platform layer includes this header.
+// The tests outside the platform layer include this path; the header
+// itself is core/controls/button_model.h.
 #pragma once
 
-#include "win16/button.h"
-#include "win16/window.h"
-
-namespace platform {
-
-// The window procedure of the class "BUTTON".
-LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-
-bool IsButton(HWND hwnd);
-
-// The user clicked the button: an enabled one notifies its parent with
-// BN_CLICKED. Anything that is not a button is left alone.
-void UserClicksButton(HWND hwnd);
-
-}  // namespace platform
+#include "core/controls/button_model.h"

@@ -61,7 +61,7 @@ class Host {
   // Shows a message box without waiting and gives a number for it; the
   // host calls answered, at most once, when the user has chosen. The null
   // host shows nothing, so its boxes are answered by the responder.
-  virtual int OpenMessageBox(const MessageBoxRequest&, std::function<void(int)> /*answered*/) { return 0; }
+  virtual int OpenMessageBox(const MessageBoxRequest&, const std::function<void(int)>& /*answered*/) { return 0; }
   // Takes a box away that is still open; answered is not called then.
   virtual void CloseMessageBox(int /*box*/) {}
 
@@ -70,7 +70,7 @@ class Host {
   // nothing when the user cancelled. The null host shows nothing, so its
   // dialogs are answered by the responder.
   virtual int OpenFileDialog(const OpenFileRequest&,
-                             std::function<void(std::optional<OpenFileAnswer>)> /*answered*/) {
+                             const std::function<void(std::optional<OpenFileAnswer>)>& /*answered*/) {
     return 0;
   }
   // Takes a dialog away that is still open; answered is not called then.

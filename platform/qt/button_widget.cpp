@@ -1,6 +1,6 @@
 #include "qt/button_widget.h"
 
-#include "core/button_model.h"
+#include "core/controls/button_model.h"
 #include "win16/native_text.h"
 
 namespace platform::qt {

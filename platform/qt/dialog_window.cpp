@@ -2,7 +2,7 @@
 
 #include <QWindow>
 
-#include "core/dialog_model.h"
+#include "core/dialogs/dialog_model.h"
 #include "qt/hosted_windows.h"
 #include "win16/system.h"
 

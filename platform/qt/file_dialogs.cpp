@@ -42,7 +42,8 @@ QString QtNameFilter(const FileFilter& filter) {
   return FromUtf8(filter.description) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
-int FileDialogs::Open(const OpenFileRequest& request, std::function<void(std::optional<OpenFileAnswer>)> answered) {
+int FileDialogs::Open(const OpenFileRequest& request,
+                      const std::function<void(std::optional<OpenFileAnswer>)>& answered) {
   auto* dialog = new QFileDialog(nullptr, FromUtf8(request.title));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
@@ -52,25 +53,13 @@ int FileDialogs::Open(const OpenFileRequest& request, std::function<void(std::op
   SetFilters(*dialog, request);
   Propose(*dialog, request);
   MakeModalToOwner(*dialog, request.owner);
-  int number = ++lastDialog_;
+  int number = open_.Add(dialog);
   QObject::connect(dialog, &QDialog::finished, dialog, [this, number, answered, dialog](int result) {
-    open_.erase(number);
+    open_.Answered(number);
     answered(AnswerOf(*dialog, result));
   });
-  open_[number] = dialog;
   dialog->show();
   return number;
-}
-
-void FileDialogs::Close(int dialog) {
-  auto found = open_.find(dialog);
-  if (found == open_.end()) return;
-  if (QFileDialog* shown = found->second) {
-    shown->disconnect();
-    shown->hide();
-    shown->deleteLater();
-  }
-  open_.erase(found);
 }
 
 }  // namespace platform::qt

@@ -7,24 +7,22 @@
 #pragma once
 
 #include <QFileDialog>
-#include <QPointer>
 
 #include <functional>
-#include <map>
 #include <optional>
 
+#include "qt/open_dialogs.h"
 #include "win16/commdlg.h"
 
 namespace platform::qt {
 
 class FileDialogs {
  public:
-  int Open(const OpenFileRequest& request, std::function<void(std::optional<OpenFileAnswer>)> answered);
-  void Close(int dialog);
+  int Open(const OpenFileRequest& request, const std::function<void(std::optional<OpenFileAnswer>)>& answered);
+  void Close(int dialog) { open_.Close(dialog); }
 
  private:
-  std::map<int, QPointer<QFileDialog>> open_;
-  int lastDialog_ = 0;
+  OpenDialogs open_;
 };
 
 // A filter as QFileDialog takes it: the description, then the patterns in

@@ -23,7 +23,7 @@ HostedWindow HostedWindowOf(HWND hwnd) {
   return found == Hosted().end() ? HostedWindow{} : found->second;
 }
 
-void SetHostedWindow(HWND hwnd, HostedWindow widgets) {
+void SetHostedWindow(HWND hwnd, const HostedWindow& widgets) {
   Mark(widgets.outer, hwnd);
   Mark(widgets.client, hwnd);
   Hosted()[hwnd] = widgets;

@@ -17,7 +17,7 @@ struct HostedWindow {
 
 // Null pointers for a window without widgets.
 HostedWindow HostedWindowOf(HWND hwnd);
-void SetHostedWindow(HWND hwnd, HostedWindow widgets);
+void SetHostedWindow(HWND hwnd, const HostedWindow& widgets);
 // Forgets the window's widgets and unmarks them, so that a widget still
 // waiting for deletion speaks for no window.
 void RemoveHostedWindow(HWND hwnd);

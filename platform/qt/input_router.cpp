@@ -5,9 +5,9 @@
 #include <QKeyEvent>
 #include <QWindow>
 
-#include "core/input.h"
-#include "core/key_state.h"
-#include "core/window_table.h"
+#include "core/menus/key_state.h"
+#include "core/windows/message_queue.h"
+#include "core/windows/window_table.h"
 #include "qt/hosted_windows.h"
 #include "qt/top_level_widget.h"
 #include "qt/virtual_keys.h"

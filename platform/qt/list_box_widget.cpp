@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
-#include "core/listbox_model.h"
+#include "core/controls/listbox_model.h"
 #include "win16/native_text.h"
 
 namespace platform::qt {

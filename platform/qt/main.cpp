@@ -1,6 +1,6 @@
 // The program's entry point: the arguments after the program's name,
-// joined by single spaces, are the command-line tail, as the 16-bit system
-// handed it over unparsed.
+// joined by single spaces, are the command-line tail, which WinMain gets
+// unparsed.
 #include <string>
 
 #include "program_run.h"

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-#include "core/gdi_objects.h"
-#include "core/menu_model.h"
+#include "core/gdi/gdi_objects.h"
+#include "core/menus/menu_model.h"
 #include "qt/menu_popup.h"
 #include "qt/surface_image.h"
 #include "qt/system_font.h"
@@ -129,9 +129,10 @@ void MenuBarWidget::OpenNeighbour(int step) {
   if (!menu || openPosition_ < 0 || slots_.empty()) return;
   auto current = std::find_if(slots_.begin(), slots_.end(), [this](const Slot& s) { return s.position == openPosition_; });
   if (current == slots_.end()) return;
-  size_t index = static_cast<size_t>(current - slots_.begin());
-  for (size_t tried = 1; tried < slots_.size(); ++tried) {
-    size_t next = (index + slots_.size() + step * static_cast<int>(tried)) % slots_.size();
+  const int count = static_cast<int>(slots_.size());
+  const int index = static_cast<int>(current - slots_.begin());
+  for (int tried = 1; tried < count; ++tried) {
+    const size_t next = static_cast<size_t>((index + count + step * tried) % count);
     const MenuItem& item = menu->items[slots_[next].position];
     if ((item.flags & MF_POPUP) && !(item.flags & (MF_GRAYED | MF_DISABLED))) {
       OpenItem(slots_[next].position, true);

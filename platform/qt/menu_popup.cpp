@@ -2,7 +2,7 @@
 
 #include <QMenu>
 
-#include "core/menu_model.h"
+#include "core/menus/menu_model.h"
 #include "win16/native_text.h"
 
 namespace platform::qt {

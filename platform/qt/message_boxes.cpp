@@ -1,8 +1,9 @@
 #include "qt/message_boxes.h"
 
+#include <QMessageBox>
 #include <QPushButton>
 
-#include "core/message_box_model.h"
+#include "core/dialogs/message_box_model.h"
 #include "qt/hosted_windows.h"
 #include "win16/native_text.h"
 
@@ -66,7 +67,7 @@ void AddButtons(QMessageBox& box, UINT flags) {
 
 }  // namespace
 
-int MessageBoxes::Open(const MessageBoxRequest& request, std::function<void(int)> answered) {
+int MessageBoxes::Open(const MessageBoxRequest& request, const std::function<void(int)>& answered) {
   QWidget* owner = OwnerWidget(request.owner);
   auto* box = new QMessageBox(owner);
   box->setAttribute(Qt::WA_DeleteOnClose);
@@ -76,25 +77,13 @@ int MessageBoxes::Open(const MessageBoxRequest& request, std::function<void(int)
   box->setText(FromShiftJis(request.text));
   box->setIcon(IconOf(request.flags));
   AddButtons(*box, request.flags);
-  int number = ++lastBox_;
+  int number = open_.Add(box);
   QObject::connect(box, &QMessageBox::buttonClicked, box, [this, number, answered](QAbstractButton* button) {
-    open_.erase(number);
+    open_.Answered(number);
     answered(button->property(kAnswerProperty).toInt());
   });
-  open_[number] = box;
   box->show();
   return number;
-}
-
-void MessageBoxes::Close(int box) {
-  auto found = open_.find(box);
-  if (found == open_.end()) return;
-  if (QMessageBox* shown = found->second) {
-    shown->disconnect();
-    shown->hide();
-    shown->deleteLater();
-  }
-  open_.erase(found);
 }
 
 }  // namespace platform::qt

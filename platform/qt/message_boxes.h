@@ -1,29 +1,25 @@
 // Message boxes as QMessageBox windows: modal to the owner's top-level
-// window (to the whole program while the owner is not shown yet), with the
-// Japanese labels of the 16-bit system's buttons ("OK", "はい", "いいえ"...),
-// the stop, question, exclamation or information icon, and the caption and
-// text converted from Shift-JIS. They never wait: the core's own nested
-// loop runs while one is open.
+// window (to the whole program while the owner is not shown yet), with
+// Japanese button labels ("OK", "はい", "いいえ"...), the stop, question,
+// exclamation or information icon, and the caption and text converted from
+// Shift-JIS. They never wait: the core's own nested loop runs while one is
+// open.
 #pragma once
 
-#include <QMessageBox>
-#include <QPointer>
-
 #include <functional>
-#include <map>
 
+#include "qt/open_dialogs.h"
 #include "win16/message_box.h"
 
 namespace platform::qt {
 
 class MessageBoxes {
  public:
-  int Open(const MessageBoxRequest& request, std::function<void(int)> answered);
-  void Close(int box);
+  int Open(const MessageBoxRequest& request, const std::function<void(int)>& answered);
+  void Close(int box) { open_.Close(box); }
 
  private:
-  std::map<int, QPointer<QMessageBox>> open_;
-  int lastBox_ = 0;
+  OpenDialogs open_;
 };
 
 }  // namespace platform::qt

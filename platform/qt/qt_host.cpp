@@ -5,11 +5,11 @@
 
 #include <cstdio>
 
-#include "core/button_model.h"
-#include "core/dialog_model.h"
-#include "core/listbox_model.h"
-#include "core/message_box_model.h"
-#include "core/window_table.h"
+#include "core/controls/button_model.h"
+#include "core/controls/listbox_model.h"
+#include "core/dialogs/dialog_model.h"
+#include "core/dialogs/message_box_model.h"
+#include "core/windows/window_table.h"
 #include "qt/button_widget.h"
 #include "qt/dialog_window.h"
 #include "qt/file_dialogs.h"
@@ -177,20 +177,20 @@ bool QtHost::WaitForInput() {
 
 void QtHost::DeliverKey(HWND hwnd, DWORD messageTime) { keys_->Deliver(hwnd, messageTime); }
 
-int QtHost::OpenMessageBox(const MessageBoxRequest& request, std::function<void(int)> answered) {
+int QtHost::OpenMessageBox(const MessageBoxRequest& request, const std::function<void(int)>& answered) {
   if (answerAtOnce_) {
     std::fprintf(stderr, "%s\n", ShiftJisToUtf8(request.text).c_str());
     answered(MessageBoxButtons(request.flags).front());
     return 0;
   }
-  return messageBoxes_->Open(request, std::move(answered));
+  return messageBoxes_->Open(request, answered);
 }
 
 void QtHost::CloseMessageBox(int box) { messageBoxes_->Close(box); }
 
 int QtHost::OpenFileDialog(const OpenFileRequest& request,
-                           std::function<void(std::optional<OpenFileAnswer>)> answered) {
-  return fileDialogs_->Open(request, std::move(answered));
+                           const std::function<void(std::optional<OpenFileAnswer>)>& answered) {
+  return fileDialogs_->Open(request, answered);
 }
 
 void QtHost::CloseFileDialog(int dialog) { fileDialogs_->Close(dialog); }

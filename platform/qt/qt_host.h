@@ -36,10 +36,10 @@ class QtHost final : public Host {
   void OpenMenuBarItem(HWND hwnd, int position) override;
   bool WaitForInput() override;
   void DeliverKey(HWND hwnd, DWORD messageTime) override;
-  int OpenMessageBox(const MessageBoxRequest& request, std::function<void(int)> answered) override;
+  int OpenMessageBox(const MessageBoxRequest& request, const std::function<void(int)>& answered) override;
   void CloseMessageBox(int box) override;
   int OpenFileDialog(const OpenFileRequest& request,
-                     std::function<void(std::optional<OpenFileAnswer>)> answered) override;
+                     const std::function<void(std::optional<OpenFileAnswer>)>& answered) override;
   void CloseFileDialog(int dialog) override;
   TextExtent MeasureText(std::string_view shiftJis) override;
   void DrawTextLine(Surface& surface, const TextPlacement& placement, std::string_view shiftJis) override;

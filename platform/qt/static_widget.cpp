@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "core/dialog_model.h"
-#include "core/icons.h"
+#include "core/dialogs/dialog_model.h"
+#include "core/resources/icons.h"
 #include "qt/system_font.h"
 #include "win16/native_text.h"
 #include "win16/system.h"

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "core/window_table.h"
+#include "core/windows/window_table.h"
 #include "qt/surface_image.h"
 
 namespace platform::qt {

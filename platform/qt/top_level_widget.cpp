@@ -5,10 +5,11 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "core/activation.h"
-#include "core/drop_files.h"
-#include "core/input.h"
-#include "core/window_table.h"
+#include "core/shell/drop_files.h"
+#include "core/windows/activation.h"
+#include "core/windows/message_queue.h"
+#include "core/windows/window_geometry.h"
+#include "core/windows/window_table.h"
 #include "qt/hosted_windows.h"
 #include "qt/menu_bar_widget.h"
 

@@ -11,6 +11,7 @@
 
 #include "tests/e2e/main_window_driver.h"
 #include "tests/e2e/program_windows.h"
+#include "tests/platform/fixture/poll_until.h"
 
 namespace e2e {
 namespace {
@@ -209,7 +210,8 @@ TEST_F(DialogsTest, TheEditorGetsTheDataFileAsItsOneArgument) {
   Start({relative}, directory);
   ASSERT_EQ(kavo->WaitForCaption(Caption(kToday, "family list")), Caption(kToday, "family list"));
   kavo->Key("alt+f e");
-  for (int waited = 0; waited < 5000 && !std::filesystem::exists(record); waited += 50) Settle(50);
+  kavo::test::PollUntil([&] { return std::filesystem::exists(record); }, std::chrono::seconds(5),
+                        std::chrono::milliseconds(50));
   EXPECT_EQ(ReadFile(record), "1\n" + directory + "/" + relative + "\n");
   EXPECT_EQ(session.VisibleWindows(kavo->Pid()).size(), 1u) << "no message box";
 }

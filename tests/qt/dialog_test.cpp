@@ -12,7 +12,7 @@
 #include <iterator>
 #include <string>
 
-#include "core/window_table.h"
+#include "core/windows/window_table.h"
 #include "qt/hosted_windows.h"
 #include "qt_test_app.h"
 
@@ -61,7 +61,7 @@ class DialogTest : public QtHostTest {
     DispatchWaiting();
   }
   // Runs the dialog; act runs once it shows, with the dialog's window.
-  int RunDialog(std::function<void(HWND dialog)> act) {
+  int RunDialog(const std::function<void(HWND dialog)>& act) {
     QTimer::singleShot(0, [act] { act(ShownDialog()); });
     return DialogBox(1, MAKEINTRESOURCE(kTemplateId), owner, EndOnOkOrCancel);
   }

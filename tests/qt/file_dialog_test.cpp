@@ -14,7 +14,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/window_table.h"
+#include "core/windows/window_table.h"
 #include "qt_test_app.h"
 
 namespace kavo::test {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/window_table.h"
+#include "core/windows/window_table.h"
 #include "qt_test_app.h"
 
 namespace kavo::test {

@@ -1,13 +1,12 @@
-// A message box is a real, modal QMessageBox with the 16-bit system's
-// Japanese buttons, while the layer's own loop keeps handling posted
-// messages and paints.
+// A message box is a real, modal QMessageBox with Japanese buttons, while
+// the layer's own loop keeps handling posted messages and paints.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
-#include "core/window_table.h"
+#include "core/windows/window_table.h"
 #include "qt_test_app.h"
 
 namespace kavo::test {
@@ -32,8 +31,8 @@ struct SeenBox {
 
 // Once the box shows, notes what it shows and what the loop has handled
 // meanwhile, then clicks the button with that label.
-void AnswerWhenShown(SeenBox& seen, QString label, std::function<bool()> postedHandled, HWND panel,
-                     std::function<void()> onShown = nullptr) {
+void AnswerWhenShown(SeenBox& seen, const QString& label, const std::function<bool()>& postedHandled, HWND panel,
+                     const std::function<void()>& onShown = nullptr) {
   QTimer::singleShot(0, [&seen, label, postedHandled, panel, onShown] {
     QMessageBox* box = ShownMessageBox();
     ASSERT_NE(box, nullptr);

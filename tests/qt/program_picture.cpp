@@ -7,7 +7,7 @@
 #include <ctime>
 
 #include "app/app_state.h"
-#include "core/window_table.h"
+#include "core/windows/window_table.h"
 #include "program_run.h"
 #include "qt/grab.h"
 #include "qt/hosted_windows.h"

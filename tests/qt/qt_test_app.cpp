@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "core/window_table.h"
+#include "core/windows/window_table.h"
 #include "qt/hosted_windows.h"
 #include "qt/qt_host.h"
 #include "qt/system_font.h"
@@ -13,17 +13,6 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 namespace kavo::test {
 namespace {
-
-std::vector<SeenMessage> seen;
-
-LRESULT Recording(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  seen.push_back({hwnd, message, wParam, lParam});
-  if (message != WM_PAINT) return DefWindowProc(hwnd, message, wParam, lParam);
-  PAINTSTRUCT paint;
-  BeginPaint(hwnd, &paint);
-  EndPaint(hwnd, &paint);
-  return 0;
-}
 
 void StartQt() {
   static int argc = 1;
@@ -39,11 +28,6 @@ void StartQt() {
   QApplication::setFont(platform::qt::SystemFont());
   static platform::qt::QtHost host;
   platform::SetHost(&host);
-  WNDCLASS recording{};
-  recording.lpfnWndProc = Recording;
-  recording.cbWndExtra = 2;
-  recording.lpszClassName = kRecordingClass;
-  RegisterClass(&recording);
 }
 
 }  // namespace
@@ -51,12 +35,11 @@ void StartQt() {
 void QtHostTest::SetUp() {
   StartQt();
   DispatchWaiting();
-  seen.clear();
+  PlatformTest::SetUp();
 }
 
 void QtHostTest::TearDown() {
-  platform::SetMessageBoxResponder(nullptr);
-  for (HWND hwnd : platform::AllWindows()) DestroyWindow(hwnd);
+  PlatformTest::TearDown();
   DispatchWaiting();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -71,22 +54,9 @@ HWND QtHostTest::MakeTopLevel(int width, int height, HMENU menu) {
 
 void QtHostTest::DispatchWaiting() {
   QCoreApplication::processEvents();
-  MSG msg;
-  while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
-    if (msg.message == WM_QUIT) continue;
-    DispatchMessage(&msg);
-  }
+  PlatformTest::DispatchWaiting();
 }
 
 QWidget* QtHostTest::WidgetOf(HWND hwnd) { return platform::qt::HostedWindowOf(hwnd).outer; }
-
-std::vector<SeenMessage>& QtHostTest::Seen() { return seen; }
-
-std::vector<SeenMessage> QtHostTest::SeenOf(UINT message) {
-  std::vector<SeenMessage> found;
-  for (const SeenMessage& s : seen)
-    if (s.message == message) found.push_back(s);
-  return found;
-}
 
 }  // namespace kavo::test

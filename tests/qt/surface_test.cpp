@@ -3,7 +3,7 @@
 // pixels at a whole scale factor.
 #include <QImage>
 
-#include "core/window_table.h"
+#include "core/windows/window_table.h"
 #include "qt/grab.h"
 #include "qt_test_app.h"
 

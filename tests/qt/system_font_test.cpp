@@ -2,7 +2,7 @@
 // the layer's text calls.
 #include <QFontInfo>
 
-#include "core/gdi_objects.h"
+#include "core/gdi/gdi_objects.h"
 #include "qt/system_font.h"
 #include "qt_test_app.h"
 

@@ -4,7 +4,7 @@
 // its filter pairs and the proposal in its file buffer, and runs a modal
 // loop of the layer meanwhile (posted messages and paints go on, no
 // accelerator table applies). Filter patterns match names whatever their
-// case, as they do on the original platform: "*.bir" shows KAVO.BIR too.
+// case: "*.bir" shows KAVO.BIR too.
 // A chosen name without an extension gets the default one; with
 // OFN_FILEMUSTEXIST only an existing file can be chosen. The chosen path
 // is written back in its Shift-JIS form, adopted (see native_text.h) so
@@ -28,9 +28,9 @@
 inline constexpr DWORD OFN_HIDEREADONLY = 0x0004;
 inline constexpr DWORD OFN_FILEMUSTEXIST = 0x1000;
 
-// The record of the 16-bit interface, field for field. With 64-bit
-// pointers it is larger than the 72 bytes it has there; callers still set
-// lStructSize to 72, and the layer does not check it.
+// The record field for field. Its pointers are 64 bits wide, so it is
+// larger than the 72 bytes that callers set in lStructSize; the layer does
+// not check that size.
 struct OPENFILENAME {
   DWORD lStructSize;
   HWND hwndOwner;
@@ -81,7 +81,8 @@ struct OpenFileAnswer {
   int filterIndex = 1;
 };
 
-// The pairs of a 16-bit filter text, up to the empty string that ends it.
+// The description and pattern pairs of a filter text, up to the empty
+// string that ends it.
 std::vector<FileFilter> ParseFileFilter(const char* filter);
 // A pattern that matches the same names in any case: "*.bir" gives
 // "*.[bB][iI][rR]".

@@ -5,10 +5,11 @@
 // A list holds at most 32767 entries, so that every index fits a signed
 // 16-bit value; LB_ADDSTRING beyond that gives LB_ERRSPACE. LB_GETTEXT
 // copies the entry and a terminating NUL into the caller's buffer, which
-// must be large enough, as on the 16-bit system. A selection set by message
-// notifies nobody; one made by the user sends WM_COMMAND (wParam the list's
-// id, lParam MAKELONG(list, LBN_SELCHANGE)) to the parent when the list has
-// LBS_NOTIFY. Texts and buffers travel in lParam as FarPointer tokens.
+// must be large enough: the message carries no size. A selection set by
+// message notifies nobody; one made by the user sends WM_COMMAND (wParam the
+// list's id, lParam MAKELONG(list, LBN_SELCHANGE)) to the parent when the
+// list has LBS_NOTIFY. Texts and buffers travel in lParam as FarPointer
+// tokens.
 #pragma once
 
 #include "win16/window.h"

@@ -2,7 +2,7 @@
 //
 // Menus are built from constant templates that resources/ registers by
 // number: a flat list of items in which MF_POPUP opens a level and MF_END
-// closes it, as in a 16-bit menu resource. The platform core keeps the menu
+// closes it, the layout of a menu resource. The platform core keeps the menu
 // model (items, check marks, bitmap items, row breaks); the host shows it.
 #pragma once
 
@@ -96,7 +96,7 @@ inline constexpr WORD VK_F1 = 0x70;
 // reports it; the low (toggle) bit is never set.
 int16_t GetKeyState(int virtualKey);
 
-// Accelerator entries, as in a 16-bit accelerator resource.
+// Accelerator entries, in the layout of an accelerator resource.
 inline constexpr BYTE FVIRTKEY = 0x01;
 inline constexpr BYTE FNOINVERT = 0x02;
 inline constexpr BYTE FSHIFT = 0x04;

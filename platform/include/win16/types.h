@@ -85,8 +85,8 @@ inline bool IS_INTRESOURCE(LPCSTR name) { return reinterpret_cast<uintptr_t>(nam
 
 // A pointer does not fit the 32-bit lParam of a 64-bit process, so messages
 // that carry one (LB_ADDSTRING, LB_GETTEXT...) pass a far-pointer token
-// instead, much as the 16-bit system passed segment:offset. A token stays
-// valid while its pointer is; the same pointer always gives the same token.
+// instead, which fits. A token stays valid while its pointer is; the same
+// pointer always gives the same token.
 LPARAM FarPointer(const void* pointer);
 void* FromFarPointer(LPARAM token);
 template <typename T>

@@ -1,0 +1,65 @@
+#include "core/gdi/line_raster.h"
+
+#include <cstdlib>
+
+#include "win16/gdi.h"
+
+namespace platform {
+namespace {
+
+constexpr int kDashOn = 6, kDashPeriod = 9;
+constexpr int kDotOn = 2, kDotPeriod = 4;
+
+void Plot(const LineBrush& brush, int x, int y, bool drawn) {
+  if (!brush.surface->Contains(x, y)) return;
+  if (drawn)
+    brush.surface->At(x, y) = brush.pixel;
+  else if (brush.opaque)
+    brush.surface->At(x, y) = brush.background;
+}
+
+}  // namespace
+
+bool StyleDraws(int style, int step) {
+  switch (style) {
+    case PS_DASH: return step % kDashPeriod < kDashOn;
+    case PS_DOT: return step % kDotPeriod < kDotOn;
+    case PS_NULL: return false;
+    default: return true;
+  }
+}
+
+// Pixel i of n along the major axis sits at minor offset ceil((2 i d - n) /
+// 2n): the nearest pixel to i d / n, a half going down. k and rest keep
+// that quotient and its remainder in (-2n, 0] as i grows.
+void RasterLine(const LineBrush& brush, int x0, int y0, int x1, int y1, int& step) {
+  const int dx = x1 - x0, dy = y1 - y0;
+  const bool xMajor = std::abs(dx) >= std::abs(dy);
+  const int n = xMajor ? std::abs(dx) : std::abs(dy);
+  if (n == 0 || brush.style == PS_NULL) {
+    step += n;
+    return;
+  }
+  const int majorStep = (xMajor ? dx : dy) > 0 ? 1 : -1;
+  const int minorDelta = xMajor ? dy : dx;
+  const int denominator = 2 * n;
+  int k = 0, rest = -n;
+  for (int i = 0; i < n; ++i, ++step) {
+    const int major = i * majorStep;
+    const bool drawn = StyleDraws(brush.style, step);
+    if (xMajor)
+      Plot(brush, x0 + major, y0 + k, drawn);
+    else
+      Plot(brush, x0 + k, y0 + major, drawn);
+    rest += 2 * minorDelta;
+    if (rest > 0) {
+      ++k;
+      rest -= denominator;
+    } else if (rest <= -denominator) {
+      --k;
+      rest += denominator;
+    }
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/shell/desktop_entry.h"
+#include "tests/platform/fixture/poll_until.h"
+#include "win16.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Records the name it was started under and its arguments, NUL-separated,
+// into the file $KAVO_TEST_RECORD (written aside first, so that the file
+// appears whole).
+constexpr const char kRecorder[] =
+    "#!/bin/sh\n"
+    "printf '%s\\0' \"${0##*/}\" \"$@\" > \"$KAVO_TEST_RECORD.part\"\n"
+    "/bin/mv \"$KAVO_TEST_RECORD.part\" \"$KAVO_TEST_RECORD\"\n";
+
+class WinExecTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    directory = fs::temp_directory_path() / ("kavo-exec-" + std::to_string(getpid()));
+    fs::create_directories(directory / "bin");
+    fs::create_directories(directory / "data" / "applications");
+    record = (directory / "record").string();
+    for (const char* name : {"KAVO_EDITOR", "PATH", "XDG_DATA_HOME", "XDG_DATA_DIRS", "KAVO_TEST_RECORD"}) {
+      const char* value = std::getenv(name);
+      saved[name] = value ? std::optional<std::string>(value) : std::nullopt;
+    }
+    unsetenv("KAVO_EDITOR");
+    setenv("PATH", (directory / "bin").c_str(), 1);
+    setenv("XDG_DATA_HOME", (directory / "data").c_str(), 1);
+    setenv("XDG_DATA_DIRS", (directory / "none").c_str(), 1);
+    setenv("KAVO_TEST_RECORD", record.c_str(), 1);
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : saved) {
+      if (value)
+        setenv(name.c_str(), value->c_str(), 1);
+      else
+        unsetenv(name.c_str());
+    }
+    fs::remove_all(directory);
+  }
+
+  std::string Program(const std::string& name, const std::string& text = kRecorder) {
+    std::string path = (directory / "bin" / name).string();
+    std::ofstream(path) << text;
+    chmod(path.c_str(), 0755);
+    return path;
+  }
+  void DefaultTextHandler(const std::string& desktopEntry) {
+    Program("xdg-mime", "#!/bin/sh\n[ \"$*\" = 'query default text/plain' ] && echo kavo-test.desktop\n");
+    std::ofstream(directory / "data" / "applications" / "kavo-test.desktop") << desktopEntry;
+  }
+  UINT Exec(const std::string& path) { return WinExec(("notepad.exe " + path).c_str(), SW_SHOWNORMAL); }
+
+  // What the started editor was called and given, once it has run.
+  std::vector<std::string> Recorded() {
+    kavo::test::PollUntil([&] { return fs::exists(record); }, std::chrono::seconds(10), std::chrono::milliseconds(25));
+    std::ifstream file(record);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::vector<std::string> words;
+    std::string all = text.str();
+    for (size_t begin = 0, end; (end = all.find('\0', begin)) != std::string::npos; begin = end + 1)
+      words.push_back(all.substr(begin, end - begin));
+    fs::remove(record);
+    return words;
+  }
+
+  fs::path directory;
+  std::string record;
+  std::map<std::string, std::optional<std::string>> saved;
+};
+
+TEST_F(WinExecTest, TheWholePathReachesTheEditorAsOneArgumentAndNothingElseRuns) {
+  setenv("KAVO_EDITOR", Program("my-editor").c_str(), 1);
+  std::string dir = directory.string();
+  std::string cwd = fs::current_path().string();
+  const struct {
+    const char* name;
+    std::string commandPath;  // Shift-JIS, as the program gives it
+    std::string argument;     // native, as the editor gets it
+  } rows[] = {
+      {"spaces, quotes and shell syntax",
+       dir + "/my \"data\" 'file' $(touch " + dir + "/ran1) ; touch " + dir + "/ran2 `touch " + dir + "/ran3` &.BIR",
+       dir + "/my \"data\" 'file' $(touch " + dir + "/ran1) ; touch " + dir + "/ran2 `touch " + dir + "/ran3` &.BIR"},
+      {"a relative path becomes absolute and never reads as an option", "-n KAVO.BIR", cwd + "/-n KAVO.BIR"},
+      {"an adopted path opens its native name", platform::AdoptNativePath(dir + "/Ü😀.bir"), dir + "/Ü😀.bir"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_GE(Exec(row.commandPath), 32u) << row.name;
+    EXPECT_EQ(Recorded(), (std::vector<std::string>{"my-editor", row.argument})) << row.name;
+  }
+  for (const char* ran : {"ran1", "ran2", "ran3"}) EXPECT_FALSE(fs::exists(directory / ran)) << ran;
+  // The editor is nobody's child here: the go-between was reaped.
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
+}
+
+TEST_F(WinExecTest, TheDesktopsTextHandlerComesBeforeTheKnownEditors) {
+  Program("gedit");
+  Program("mousepad");
+  Program("handler");
+  std::string file = (directory / "KAVO.BIR").string();
+  const struct {
+    const char* name;
+    std::string desktopEntry;  // empty: no xdg-mime
+    std::vector<std::string> recorded;
+  } rows[] = {
+      {"the handler's Exec line with the file for %U",
+       "[Desktop Entry]\nName=Test\nExec=handler --new-window %U\n", {"handler", "--new-window", file}},
+      {"a handler that needs a terminal is passed over",
+       "[Desktop Entry]\nExec=handler %f\nTerminal=true\n", {"gedit", file}},
+      {"without xdg-mime the first known editor on PATH", "", {"gedit", file}},
+  };
+  for (const auto& row : rows) {
+    fs::remove(directory / "bin" / "xdg-mime");
+    if (!row.desktopEntry.empty()) DefaultTextHandler(row.desktopEntry);
+    EXPECT_GE(Exec(file), 32u) << row.name;
+    EXPECT_EQ(Recorded(), row.recorded) << row.name;
+  }
+}
+
+TEST_F(WinExecTest, AnEditorThatCannotBeStartedGivesAFailure) {
+  std::string badInterpreter = Program("broken", "#!/nonexistent/interpreter\n");
+  const struct {
+    const char* name;
+    const char* editor;  // KAVO_EDITOR; nullptr: unset
+  } rows[] = {
+      {"no editor anywhere", nullptr},
+      {"a chosen editor that does not exist", "/nonexistent/editor"},
+      {"a chosen editor that is not on PATH", "no-such-editor"},
+      {"an editor whose start fails in exec", badInterpreter.c_str()},
+  };
+  for (const auto& row : rows) {
+    if (row.editor)
+      setenv("KAVO_EDITOR", row.editor, 1);
+    else
+      unsetenv("KAVO_EDITOR");
+    EXPECT_LT(Exec("KAVO.BIR"), 32u) << row.name;
+  }
+  EXPECT_LT(WinExec("calc.exe KAVO.BIR", SW_SHOWNORMAL), 32u) << "another program";
+}
+
+TEST(DesktopEntryTest, ExecLinesGiveTheirArgumentsForOneFile) {
+  const struct {
+    const char* name;
+    const char* exec;
+    std::vector<std::string> arguments;
+  } rows[] = {
+      {"a file code alone", "gedit %F", {"gedit", "/d/a b.bir"}},
+      {"quoted arguments and their escapes", R"("my editor" "say \"hi\"" %u)", {"my editor", "say \"hi\"", "/d/a b.bir"}},
+      {"a file code inside an argument", "edit --file=%f", {"edit", "--file=/d/a b.bir"}},
+      {"other codes go, %% stays", "edit %i %c 100%% %f", {"edit", "100%", "/d/a b.bir"}},
+      {"no file code: the file comes last", "edit -w", {"edit", "-w", "/d/a b.bir"}},
+  };
+  for (const auto& row : rows) EXPECT_EQ(platform::ExecArguments(row.exec, "/d/a b.bir"), row.arguments) << row.name;
+}
+
+TEST(DesktopEntryTest, OnlyTheMainGroupCounts) {
+  auto entry = platform::ParseDesktopEntry(
+      "[Desktop Action new]\nExec=other\n[Desktop Entry]\nExec = edit\\s%f\nTerminal=true\n");
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->exec, "edit %f");
+  EXPECT_TRUE(entry->terminal);
+  EXPECT_FALSE(platform::ParseDesktopEntry("[Desktop Action new]\nExec=other\n"));
+}
+
+}  // namespace
