@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/about_dialog.h"
-#include "core/button_model.h"
-#include "core/window_table.h"
+#include "core/controls/button_model.h"
+#include "core/windows/window_table.h"
 #include "resources/dialog_templates.h"
 #include "resources/program_resources.h"
 

@@ -3,7 +3,7 @@
 
 #include "app/commands.h"
 #include "calc/calendar.h"
-#include "core/window_table.h"
+#include "core/windows/window_table.h"
 #include "tests/app/program_fixture.h"
 
 namespace kavo {

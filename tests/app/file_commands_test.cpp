@@ -9,6 +9,7 @@
 
 #include "app/commands.h"
 #include "tests/app/program_fixture.h"
+#include "tests/support/poll_until.h"
 
 namespace kavo {
 namespace {
@@ -112,7 +113,7 @@ TEST_F(FileCommandTest, EditorGetsThePathAsOneArgument) {
   chmod(editor.c_str(), 0755);
   setenv("KAVO_EDITOR", editor.c_str(), 1);
   Command(kCommandEditor);
-  for (int i = 0; i < 100 && access(record.c_str(), R_OK) != 0; ++i) usleep(20000);
+  kavo::test::PollUntil([&] { return access(record.c_str(), R_OK) == 0; }, 2000);
   usleep(50000);
   std::stringstream arguments;
   arguments << std::ifstream(record).rdbuf();

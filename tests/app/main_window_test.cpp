@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/main_window.h"
-#include "core/drop_files.h"
+#include "core/shell/drop_files.h"
 #include "resources/resource_ids.h"
 #include "tests/app/program_fixture.h"
 

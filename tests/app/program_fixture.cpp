@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "core/host.h"
-#include "core/listbox_model.h"
-#include "core/window_table.h"
+#include "core/controls/listbox_model.h"
+#include "core/windows/window_table.h"
 #include "panels/panel_messages.h"
 #include "win16/clock.h"
 

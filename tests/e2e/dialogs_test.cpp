@@ -11,7 +11,7 @@
 
 #include "tests/e2e/main_window_driver.h"
 #include "tests/e2e/program_windows.h"
-#include "tests/platform/fixture/poll_until.h"
+#include "tests/support/poll_until.h"
 
 namespace e2e {
 namespace {
@@ -210,8 +210,7 @@ TEST_F(DialogsTest, TheEditorGetsTheDataFileAsItsOneArgument) {
   Start({relative}, directory);
   ASSERT_EQ(kavo->WaitForCaption(Caption(kToday, "family list")), Caption(kToday, "family list"));
   kavo->Key("alt+f e");
-  kavo::test::PollUntil([&] { return std::filesystem::exists(record); }, std::chrono::seconds(5),
-                        std::chrono::milliseconds(50));
+  kavo::test::PollUntil([&] { return std::filesystem::exists(record); }, 5000, 50);
   EXPECT_EQ(ReadFile(record), "1\n" + directory + "/" + relative + "\n");
   EXPECT_EQ(session.VisibleWindows(kavo->Pid()).size(), 1u) << "no message box";
 }

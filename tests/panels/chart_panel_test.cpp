@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "calc/calendar.h"
-#include "core/gdi_objects.h"
+#include "core/gdi/gdi_objects.h"
 #include "tests/panels/panel_fixture.h"
 #include "tests/support/golden.h"
 

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/gdi_objects.h"
+#include "core/gdi/gdi_objects.h"
 #include "tests/panels/panel_fixture.h"
 #include "tests/support/golden.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/gdi_objects.h"
+#include "core/gdi/gdi_objects.h"
 #include "core/host.h"
 #include "panels/legend_bitmap.h"
 #include "tests/support/pixel_grid.h"

@@ -6,7 +6,7 @@
 
 #include <ctime>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "core/windows/window_table.h"
 #include "program_run.h"
 #include "qt/grab.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/gdi_objects.h"
+#include "core/gdi/gdi_objects.h"
 #include "resources/program_resources.h"
 #include "win16.h"
 

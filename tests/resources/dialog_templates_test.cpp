@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/dialog_model.h"
-#include "core/window_table.h"
+#include "core/dialogs/dialog_model.h"
+#include "core/windows/window_table.h"
 #include "resources/dialog_templates.h"
 #include "resources/program_resources.h"
 

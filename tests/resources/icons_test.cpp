@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "core/icons.h"
+#include "core/resources/icons.h"
 #include "resources/program_resources.h"
 #include "win16.h"
 

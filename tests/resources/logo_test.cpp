@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "core/gdi_objects.h"
+#include "core/gdi/gdi_objects.h"
 #include "resources/program_resources.h"
 #include "win16.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/key_state.h"
+#include "core/menus/key_state.h"
 #include "resources/main_accelerators.h"
 #include "resources/program_resources.h"
 #include "win16.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/menu_model.h"
+#include "core/menus/menu_model.h"
 #include "resources/main_menu.h"
 #include "resources/program_resources.h"
 #include "win16.h"

@@ -1,7 +1,7 @@
 // A memory device context on a white bitmap of its own, for raster tests.
 #pragma once
 
-#include "core/gdi_objects.h"
+#include "core/gdi/gdi_objects.h"
 #include "win16.h"
 
 namespace kavo::test {

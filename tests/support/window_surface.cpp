@@ -1,6 +1,6 @@
 #include "tests/support/window_surface.h"
 
-#include "core/window_table.h"
+#include "core/windows/window_table.h"
 
 namespace kavo::test {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/shell/desktop_entry.h"
-#include "tests/platform/fixture/poll_until.h"
+#include "tests/support/poll_until.h"
 #include "win16.h"
 
 namespace {
@@ -71,7 +71,7 @@ class WinExecTest : public ::testing::Test {
 
   // What the started editor was called and given, once it has run.
   std::vector<std::string> Recorded() {
-    kavo::test::PollUntil([&] { return fs::exists(record); }, std::chrono::seconds(10), std::chrono::milliseconds(25));
+    kavo::test::PollUntil([&] { return fs::exists(record); }, 10000, 25);
     std::ifstream file(record);
     std::stringstream text;
     text << file.rdbuf();
