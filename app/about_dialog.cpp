@@ -11,8 +11,7 @@ BOOL ABOUTDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
       if (wParam != IDOK && wParam != IDCANCEL) return FALSE;
       EndDialog(dialog, 1);
       return TRUE;
-    default:
-      return FALSE;
+    default: return FALSE;
   }
 }
 

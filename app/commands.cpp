@@ -135,49 +135,32 @@ void StepShownMonth(WORD command) {
 
 LRESULT OnCommand(HWND hwnd, WPARAM id, LPARAM lParam) {
   switch (id) {
-    case kCommandExit:
-      PostMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
-      return 0;
+    case kCommandExit: PostMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0); return 0;
     case kCommandUpperList:
     case kCommandMiddleList:
-    case kCommandLowerList:
-      return OnListNotification(hwnd, id, lParam);
+    case kCommandLowerList: return OnListNotification(hwnd, id, lParam);
     case kCommandThisMonth:
     case kCommandPreviousMonth:
     case kCommandPreviousYear:
     case kCommandNextMonth:
-    case kCommandNextYear:
-      OnNavigate(id);
-      return 0;
+    case kCommandNextYear: OnNavigate(id); return 0;
     case kCommandFocusDown:
-    case kCommandFocusUp:
-      OnCycleFocus(id);
-      return 0;
+    case kCommandFocusUp: OnCycleFocus(id); return 0;
     case kCommandNoGenderSplit:
     case kCommandMaleFemaleMale:
-    case kCommandFemaleMaleFemale:
-      OnGenderMode(hwnd, id);
-      return 0;
+    case kCommandFemaleMaleFemale: OnGenderMode(hwnd, id); return 0;
     case kCommandAbout:
     case kCommandKeyAssignments:
     case kCommandAboutBiorhythm:
     case kCommandAboutCompatibility:
     case kCommandAboutPhysical:
     case kCommandAboutEmotional:
-    case kCommandAboutIntellectual:
-      OnHelpDialog(hwnd, id);
-      return 0;
+    case kCommandAboutIntellectual: OnHelpDialog(hwnd, id); return 0;
     case kCommandOpen:
-    case kCommandAdd:
-      OnOpenOrAdd(hwnd, id);
-      return 0;
-    case kCommandEditor:
-      OnEditor(hwnd);
-      return 0;
-    case kCommandBlank:
-      return 0;
-    default:
-      return DefWindowProc(hwnd, WM_COMMAND, id, lParam);
+    case kCommandAdd: OnOpenOrAdd(hwnd, id); return 0;
+    case kCommandEditor: OnEditor(hwnd); return 0;
+    case kCommandBlank: return 0;
+    default: return DefWindowProc(hwnd, WM_COMMAND, id, lParam);
   }
 }
 

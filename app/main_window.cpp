@@ -29,7 +29,7 @@ struct ChildWindow {
 
 HWND CreateChild(HWND parent, const ChildWindow& child, DWORD style) {
   *child.handle = CreateWindow(child.className, child.text, style, child.x, child.y, child.width, child.height, parent,
-                              child.id, App().Instance, nullptr);
+                               child.id, App().Instance, nullptr);
   return *child.handle;
 }
 

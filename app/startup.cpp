@@ -99,13 +99,12 @@ HMENU BuildMenuBar(HINSTANCE instance, LegendImage (&legend)[3]) {
   int total = 0;
   for (int rhythm = 1; rhythm <= 3; ++rhythm) {
     LegendImage& image = legend[rhythm - 1];
-    image.bitmap = MakeLegendBitmap(static_cast<WORD>(rhythm), static_cast<WORD>(GetSystemMetrics(SM_CYMENU)),
-                                    &image.width);
+    image.bitmap =
+        MakeLegendBitmap(static_cast<WORD>(rhythm), static_cast<WORD>(GetSystemMetrics(SM_CYMENU)), &image.width);
     total += image.width;
   }
   for (int i = 0; i < 3; ++i) AppendMenu(menu, MF_BITMAP, kLegendCommands[i], MAKEINTRESOURCE(legend[i].bitmap));
-  if (total > kLegendRowLimit)
-    ModifyMenu(menu, 3, MF_BYPOSITION | MF_MENUBREAK | MF_DISABLED, kCommandBlank, " ");
+  if (total > kLegendRowLimit) ModifyMenu(menu, 3, MF_BYPOSITION | MF_MENUBREAK | MF_DISABLED, kCommandBlank, " ");
   return menu;
 }
 
@@ -150,9 +149,9 @@ static_assert(std::size(kDigitBitmaps) == kDigitImageCount);
 // In the order in which they are loaded; deleted in reverse.
 SharedBitmap SharedBitmapAt(int index) {
   SharedBitmapSet& bitmaps = App().SharedBitmaps;
-  const SharedBitmap fixed[kFixedBitmapCount] = {
-      {&bitmaps.logo, kLogoBitmap},       {&bitmaps.chart, kChartBitmap},     {&bitmaps.today, kTodayBitmap},
-      {&bitmaps.triple, kTripleBitmap}, {&bitmaps.month31, kMonth31Bitmap}, {&bitmaps.aisho, kAishoBitmap}};
+  const SharedBitmap fixed[kFixedBitmapCount] = {{&bitmaps.logo, kLogoBitmap},       {&bitmaps.chart, kChartBitmap},
+                                                 {&bitmaps.today, kTodayBitmap},     {&bitmaps.triple, kTripleBitmap},
+                                                 {&bitmaps.month31, kMonth31Bitmap}, {&bitmaps.aisho, kAishoBitmap}};
   if (index < kFixedBitmapCount) return fixed[index];
   const int digit = index - kFixedBitmapCount;
   return {&bitmaps.DigitImages[digit], kDigitBitmaps[digit]};
@@ -179,9 +178,9 @@ StartedProgram StartProgram(HINSTANCE instance, HINSTANCE previousInstance, LPST
   HMENU menu = BuildMenuBar(instance, program.legend);
   app.Instance = instance;
   Placement placement = FirstPlacement();
-  program.mainWindow = CreateWindow(kMainClassName, app.CaptionText,
-                                    WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, placement.x,
-                                    placement.y, kWindowWidth, kWindowHeight, 0, menu, instance, nullptr);
+  program.mainWindow =
+      CreateWindow(kMainClassName, app.CaptionText, WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                   placement.x, placement.y, kWindowWidth, kWindowHeight, 0, menu, instance, nullptr);
   if (!program.mainWindow) return program;
   CorrectHeight(program.mainWindow, placement.x);
   DragAcceptFiles(program.mainWindow, TRUE);

@@ -14,8 +14,8 @@
 namespace {
 
 const char* const kLines[] = {
-    "山田 太郎 1965/4/12 男\r\n",      "Ito Akiko,1988-02-29,female\r\n", "佐藤花子,S45-10-3,女性\r\n",
-    "\"鈴木 一郎\" H8 3 15 M\r\n",     "Takahashi Ken 1990 12 25\r\n",    "たなか みどり R2.4 1 F\r\n",
+    "山田 太郎 1965/4/12 男\r\n",  "Ito Akiko,1988-02-29,female\r\n", "佐藤花子,S45-10-3,女性\r\n",
+    "\"鈴木 一郎\" H8 3 15 M\r\n", "Takahashi Ken 1990 12 25\r\n",    "たなか みどり R2.4 1 F\r\n",
 };
 
 std::string WriteFullFile() {

@@ -9,12 +9,10 @@ namespace kavo {
 namespace {
 
 // Days of a common year before the 1st of each month.
-constexpr int16_t kMonthOffsets[12] = {0,   31,  59,  90,  120, 151,
-                                       181, 212, 243, 273, 304, 334};
+constexpr int16_t kMonthOffsets[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
 bool IsInRange(uint16_t year, uint16_t month, uint16_t day) {
-  return year > 1582 && year < 10000 && month >= 1 && month <= 12 &&
-         day >= 1 && day <= 31;
+  return year > 1582 && year < 10000 && month >= 1 && month <= 12 && day >= 1 && day <= 31;
 }
 
 // Era letters of the Japanese calendar and the Gregorian year before each
@@ -77,13 +75,9 @@ uint16_t DaysInMonth(uint16_t year, uint16_t month) {
   // clang-format on
 }
 
-uint16_t WeekdayIndex(int32_t dayNumber) {
-  return static_cast<uint16_t>((static_cast<uint32_t>(dayNumber) + 4u) % 7u);
-}
+uint16_t WeekdayIndex(int32_t dayNumber) { return static_cast<uint16_t>((static_cast<uint32_t>(dayNumber) + 4u) % 7u); }
 
-int32_t MonthWindowStart(uint16_t year, uint16_t month) {
-  return MakeDayNumber(year, month, 1) - 2;
-}
+int32_t MonthWindowStart(uint16_t year, uint16_t month) { return MakeDayNumber(year, month, 1) - 2; }
 
 int16_t ParseEraYear(const char* token) {
   if (token == nullptr) return 0;
@@ -113,7 +107,8 @@ CalendarDate DateFromDayNumber(int32_t dayNumber) {
   year += years;
   days -= 365 * years;
   uint16_t month = 1;
-  while (days >= DaysInMonth(static_cast<uint16_t>(year), month)) days -= DaysInMonth(static_cast<uint16_t>(year), month++);
+  while (days >= DaysInMonth(static_cast<uint16_t>(year), month))
+    days -= DaysInMonth(static_cast<uint16_t>(year), month++);
   return {static_cast<uint16_t>(year), month, static_cast<uint16_t>(days + 1)};
 }
 

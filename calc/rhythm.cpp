@@ -6,9 +6,7 @@ namespace kavo {
 namespace {
 
 // Pair entries store the pair's second day; the first day is one before.
-bool IsPairEntry(int index) {
-  return (index >= 5 && index <= 8) || (index >= 18 && index <= 21);
-}
+bool IsPairEntry(int index) { return (index >= 5 && index <= 8) || (index >= 18 && index <= 21); }
 
 }  // namespace
 

@@ -24,9 +24,9 @@ struct BirthdayLineReading {
   uint16_t month = 0;  // the first small number, 0 if none
   uint16_t day = 0;    // the second small number, 0 if none
   SexCode sex = kSexNotGiven;
-  int32_t dayNumber = 0;              // of year, month, day; at most 0 means rejected
+  int32_t dayNumber = 0;  // of year, month, day; at most 0 means rejected
   int nameLength = 0;
-  char name[kLineBytes + 2];          // the name words, each followed by a space; NUL-terminated
+  char name[kLineBytes + 2];  // the name words, each followed by a space; NUL-terminated
 };
 
 // Reads the tokens of the first 127 bytes of a NUL-terminated line. Pure.

@@ -27,8 +27,8 @@ constexpr DialogItemTemplate Frame(int16_t x, int16_t y, int16_t cx, int16_t cy)
 }
 
 template <size_t N>
-constexpr DialogTemplate Dialog(int16_t x, int16_t y, int16_t cx, int16_t cy, const char* caption,
-                                WORD pointSize, const char* face, const DialogItemTemplate (&items)[N]) {
+constexpr DialogTemplate Dialog(int16_t x, int16_t y, int16_t cx, int16_t cy, const char* caption, WORD pointSize,
+                                const char* face, const DialogItemTemplate (&items)[N]) {
   return {kDialogStyle, x, y, cx, cy, caption, pointSize, face, items, static_cast<int>(N)};
 }
 
@@ -52,8 +52,7 @@ const DialogItemTemplate kKeyAssignmentItems[] = {
     Left(60, 85, 162, 8, "Shift+下矢印 , TAB\t（上から下方向）"),
     Left(60, 95, 162, 8, "Shift+上矢印 , Shift+TAB\t（下から上方向）"),
 };
-const DialogTemplate kKeyAssignment =
-    Dialog(10, 20, 239, 138, "キーボードアサイン", 10, "system", kKeyAssignmentItems);
+const DialogTemplate kKeyAssignment = Dialog(10, 20, 239, 138, "キーボードアサイン", 10, "system", kKeyAssignmentItems);
 
 const DialogItemTemplate kBiorhythmItems[] = {
     Ok(121, 152, 50, 14),
@@ -157,7 +156,8 @@ const NumberedDialogTemplate kDialogTemplates[kDialogTemplateCount] = {
 };
 
 void RegisterDialogTemplates() {
-  for (const NumberedDialogTemplate& numbered : kDialogTemplates) RegisterDialogTemplate(numbered.id, numbered.dialogTemplate);
+  for (const NumberedDialogTemplate& numbered : kDialogTemplates)
+    RegisterDialogTemplate(numbered.id, numbered.dialogTemplate);
 }
 
 }  // namespace kavo

@@ -81,7 +81,7 @@ inline constexpr char kNextBitmap[] = "IDB_BITMAP_NEXT";
 inline constexpr char kAishoBitmap[] = "IDB_BITMAP_AISHO";
 // Indexed by the digit; the last is the blank.
 inline constexpr const char* kDigitBitmaps[] = {
-    "IDB_BITMAP_0", "IDB_BITMAP_1", "IDB_BITMAP_2", "IDB_BITMAP_3", "IDB_BITMAP_4", "IDB_BITMAP_5",
+    "IDB_BITMAP_0", "IDB_BITMAP_1", "IDB_BITMAP_2", "IDB_BITMAP_3", "IDB_BITMAP_4",    "IDB_BITMAP_5",
     "IDB_BITMAP_6", "IDB_BITMAP_7", "IDB_BITMAP_8", "IDB_BITMAP_9", "IDB_BITMAP_NULL",
 };
 

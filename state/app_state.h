@@ -48,7 +48,7 @@ struct AppState {
   char DataPath[514] = {};
   char DataTitle[65] = {};
   char CaptionText[100] = {};
-  uint32_t DataFileTime = 0;  // 0: no time known
+  uint32_t DataFileTime = 0;      // 0: no time known
   PersonSelection Selections[3];  // by ListPosition
   OpenFileState OpenFileRecord;
 

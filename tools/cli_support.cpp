@@ -57,8 +57,7 @@ std::string FormatIsoDate(int32_t dayNumber) {
 }
 
 const char* WeekdayName(int32_t dayNumber) {
-  static const char* const kNames[7] = {"Wednesday", "Thursday", "Friday", "Saturday",
-                                        "Sunday",    "Monday",   "Tuesday"};
+  static const char* const kNames[7] = {"Wednesday", "Thursday", "Friday", "Saturday", "Sunday", "Monday", "Tuesday"};
   return kNames[WeekdayIndex(dayNumber)];
 }
 

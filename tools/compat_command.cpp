@@ -22,8 +22,7 @@ int RunCompatCommand(int argc, char** argv) {
     percents[rhythm] =
         CompatibilityPercent(static_cast<Rhythm>(rhythm), static_cast<uint16_t>(distance % kRhythmPeriods[rhythm]));
   if (json)
-    std::printf("{\"physical\": %d, \"emotional\": %d, \"intellectual\": %d}\n", percents[0], percents[1],
-                percents[2]);
+    std::printf("{\"physical\": %d, \"emotional\": %d, \"intellectual\": %d}\n", percents[0], percents[1], percents[2]);
   else
     std::printf("相性率  身体 %d%%  感情 %d%%  知性 %d%%\n", percents[0], percents[1], percents[2]);
   return 0;

@@ -24,26 +24,26 @@ enum class LineVerdict {
 };
 
 struct LineNotes {
-  bool cut = false;               // longer than 127 bytes
-  bool holdsLf = false;           // an LF inside: the file's lines end in LF alone
-  bool lostFirstByte = false;     // the line before ended without CR LF
+  bool cut = false;            // longer than 127 bytes
+  bool holdsLf = false;        // an LF inside: the file's lines end in LF alone
+  bool lostFirstByte = false;  // the line before ended without CR LF
 };
 
 struct DiagnosedLine {
-  int number;          // from 1, counting the lines as the reader cuts them
+  int number;  // from 1, counting the lines as the reader cuts them
   LineVerdict verdict;
   LineNotes notes;
-  std::string text;    // the bytes the reader saw, at most 127 (Shift-JIS)
-  int length;          // the line's bytes before its terminator
+  std::string text;  // the bytes the reader saw, at most 127 (Shift-JIS)
+  int length;        // the line's bytes before its terminator
   uint16_t year, month, day;
-  uint32_t sequence;   // for a taken line: the number it was given
+  uint32_t sequence;  // for a taken line: the number it was given
 };
 
 struct FileDiagnosis {
   bool readable = false;
-  long long size = 0;          // the file's size in bytes
-  long long unreadFrom = -1;   // the file's bytes from here on are not read; -1: all are
-  bool endedByNul = false;     // why: a line end followed by a NUL byte (else the limit)
+  long long size = 0;         // the file's size in bytes
+  long long unreadFrom = -1;  // the file's bytes from here on are not read; -1: all are
+  bool endedByNul = false;    // why: a line end followed by a NUL byte (else the limit)
   std::vector<DiagnosedLine> lines;
 };
 

@@ -53,8 +53,8 @@ void PrintPlain(const RhythmReport& report) {
               FormatIsoDate(report.day).c_str(), report.elapsed);
   for (int rhythm = 0; rhythm < kRhythmCount; ++rhythm) {
     RhythmState state = StateOf(report.phases[rhythm], kRhythmPeriods[rhythm]);
-    std::printf("%s (%2u日周期)  位相 %2u  %s\n", kJapaneseNames[rhythm], kRhythmPeriods[rhythm],
-                report.phases[rhythm], kJapaneseStates[static_cast<int>(state)]);
+    std::printf("%s (%2u日周期)  位相 %2u  %s\n", kJapaneseNames[rhythm], kRhythmPeriods[rhythm], report.phases[rhythm],
+                kJapaneseStates[static_cast<int>(state)]);
   }
   std::printf("次のトリプルクリティカル日 %s%s\n", FormatIsoDate(report.next.firstDay).c_str(),
               report.next.pair ? "（翌日と2日続き）" : "");
@@ -65,9 +65,8 @@ void PrintJson(const RhythmReport& report) {
               FormatIsoDate(report.birth).c_str(), FormatIsoDate(report.day).c_str(), report.elapsed);
   for (int rhythm = 0; rhythm < kRhythmCount; ++rhythm) {
     RhythmState state = StateOf(report.phases[rhythm], kRhythmPeriods[rhythm]);
-    std::printf("%s\"%s\": {\"phase\": %u, \"period\": %u, \"state\": \"%s\"}", rhythm ? ", " : "",
-                kJsonNames[rhythm], report.phases[rhythm], kRhythmPeriods[rhythm],
-                kJsonStates[static_cast<int>(state)]);
+    std::printf("%s\"%s\": {\"phase\": %u, \"period\": %u, \"state\": \"%s\"}", rhythm ? ", " : "", kJsonNames[rhythm],
+                report.phases[rhythm], kRhythmPeriods[rhythm], kJsonStates[static_cast<int>(state)]);
   }
   std::printf("}, \"next_triple_critical\": {\"date\": \"%s\", \"kind\": \"%s\"}}\n",
               FormatIsoDate(report.next.firstDay).c_str(), report.next.pair ? "pair" : "single");

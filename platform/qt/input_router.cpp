@@ -65,10 +65,8 @@ bool IsUserInput(QEvent::Type type) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-      return true;
-    default:
-      return false;
+    case QEvent::Wheel: return true;
+    default: return false;
   }
 }
 
@@ -145,9 +143,7 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
       if (auto* widget = qobject_cast<QWidget*>(watched); widget && OurTopLevel(widget))
         FollowFocus(*widget, static_cast<QFocusEvent*>(event)->reason());
       return false;
-    case QEvent::ApplicationDeactivate:
-      ReleaseAllKeys();
-      return false;
+    case QEvent::ApplicationDeactivate: ReleaseAllKeys(); return false;
     default:
       if (!IsUserInput(event->type())) return false;
       TopLevelWidget* top = OurTopLevel(watched);

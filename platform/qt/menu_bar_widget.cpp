@@ -26,7 +26,9 @@ QColor SystemColour(int index) {
   return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
 }
 
-const Surface* BitmapOf(const MenuItem& item) { return item.flags & MF_BITMAP ? FindGdi<Surface>(item.bitmap) : nullptr; }
+const Surface* BitmapOf(const MenuItem& item) {
+  return item.flags & MF_BITMAP ? FindGdi<Surface>(item.bitmap) : nullptr;
+}
 
 QSize ItemSize(const MenuItem& item, int rowHeight) {
   if (const Surface* bitmap = BitmapOf(item)) return {bitmap->width, bitmap->height};
@@ -127,7 +129,8 @@ void MenuBarWidget::OpenItem(int position, bool byKeyboard) {
 void MenuBarWidget::OpenNeighbour(int step) {
   const Menu* menu = FindMenu(GetMenu(hwnd_));
   if (!menu || openPosition_ < 0 || slots_.empty()) return;
-  auto current = std::find_if(slots_.begin(), slots_.end(), [this](const Slot& s) { return s.position == openPosition_; });
+  auto current =
+      std::find_if(slots_.begin(), slots_.end(), [this](const Slot& s) { return s.position == openPosition_; });
   if (current == slots_.end()) return;
   const int count = static_cast<int>(slots_.size());
   const int index = static_cast<int>(current - slots_.begin());

@@ -22,9 +22,9 @@ struct ButtonLook {
 };
 
 constexpr ButtonLook kButtons[] = {
-    {IDOK, "OK", QMessageBox::AcceptRole},        {IDCANCEL, "キャンセル", QMessageBox::RejectRole},
-    {IDABORT, "中止", QMessageBox::DestructiveRole},   {IDRETRY, "再試行", QMessageBox::AcceptRole},
-    {IDIGNORE, "無視", QMessageBox::ActionRole},  {IDYES, "はい", QMessageBox::YesRole},
+    {IDOK, "OK", QMessageBox::AcceptRole},           {IDCANCEL, "キャンセル", QMessageBox::RejectRole},
+    {IDABORT, "中止", QMessageBox::DestructiveRole}, {IDRETRY, "再試行", QMessageBox::AcceptRole},
+    {IDIGNORE, "無視", QMessageBox::ActionRole},     {IDYES, "はい", QMessageBox::YesRole},
     {IDNO, "いいえ", QMessageBox::NoRole},
 };
 

@@ -162,7 +162,8 @@ void QtHost::MenuBarChanged(HWND hwnd) {
 }
 
 void QtHost::OpenMenuBarItem(HWND hwnd, int position) {
-  if (auto* top = dynamic_cast<TopLevelWidget*>(HostedWindowOf(hwnd).outer.data())) top->MenuBar()->OpenItem(position, true);
+  if (auto* top = dynamic_cast<TopLevelWidget*>(HostedWindowOf(hwnd).outer.data()))
+    top->MenuBar()->OpenItem(position, true);
 }
 
 bool QtHost::WaitForInput() {

@@ -42,9 +42,7 @@ void PaintText(QPainter& painter, const Window& window, int width) {
 
 }  // namespace
 
-StaticWidget::StaticWidget(HWND hwnd, QWidget* parent) : QWidget(parent), hwnd_(hwnd) {
-  setFocusPolicy(Qt::NoFocus);
-}
+StaticWidget::StaticWidget(HWND hwnd, QWidget* parent) : QWidget(parent), hwnd_(hwnd) { setFocusPolicy(Qt::NoFocus); }
 
 void StaticWidget::paintEvent(QPaintEvent*) {
   const Window* window = FindWindowRecord(hwnd_);
@@ -59,9 +57,7 @@ void StaticWidget::paintEvent(QPaintEvent*) {
       painter.drawRect(0, 0, width() - 1, height() - 1);
       break;
     case SS_LEFT:
-    case SS_CENTER:
-      PaintText(painter, *window, width());
-      break;
+    case SS_CENTER: PaintText(painter, *window, width()); break;
   }
 }
 

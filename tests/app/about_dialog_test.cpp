@@ -23,7 +23,8 @@ TEST(AboutDialogTest, EveryWayOutEndsEveryHelpDialogWithOne) {
   for (const kavo::NumberedDialogTemplate& numbered : kavo::kDialogTemplates) {
     for (const auto& way : ways) {
       platform::SetDialogResponder(way.act);
-      EXPECT_EQ(DialogBox(1, MAKEINTRESOURCE(numbered.id), 0, kavo::ABOUTDLGPROC), 1) << numbered.id << ", " << way.name;
+      EXPECT_EQ(DialogBox(1, MAKEINTRESOURCE(numbered.id), 0, kavo::ABOUTDLGPROC), 1)
+          << numbered.id << ", " << way.name;
       EXPECT_TRUE(platform::AllWindows().empty()) << numbered.id << ", " << way.name;
     }
   }

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/host.h"
 #include "core/controls/listbox_model.h"
+#include "core/host.h"
 #include "core/windows/window_table.h"
 #include "panels/panel_messages.h"
 #include "win16/clock.h"
@@ -85,8 +85,8 @@ void ProgramTest::Start(const std::string& commandLine) {
   classesRegistered = true;
   ASSERT_NE(program_.mainWindow, 0);
   const AppState& app = App();
-  for (HWND panel : {app.Charts[0], app.Charts[1], app.Charts[2], app.CompatibilityPanels[0],
-                     app.CompatibilityPanels[1]}) {
+  for (HWND panel :
+       {app.Charts[0], app.Charts[1], app.Charts[2], app.CompatibilityPanels[0], app.CompatibilityPanels[1]}) {
     platform::Window* window = platform::FindWindowRecord(panel);
     panelProcs[panel] = window->proc;
     window->proc = SpyProc;

@@ -42,8 +42,7 @@ TEST_P(CaptionTest, Builds) {
   EXPECT_EQ(Caption(c.title, c.year, c.month), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CaptionTest, ::testing::ValuesIn(kCaptionCases),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Cases, CaptionTest, ::testing::ValuesIn(kCaptionCases), ::testing::PrintToStringParamName());
 
 TEST(CaptionBytesTest, FullWidthDigitsAreLeadByte82AndTrail4FPlusDigit) {
   char out[11];

@@ -30,9 +30,9 @@ TEST(LoadBirthdayFileTest, FamilyAndFriendsFixture) {
   LoadResult result = LoadBytes(ReadFile(testing::FixturePath("family_and_friends.bir")));
   const uint32_t n = result.firstNumber;
   const std::vector<std::string> expected = {
-      Entry("Yamada Taro \t717438\tM\t", n),     Entry("Ito Akiko \t725796\tF\t", n + 1),
-      Entry("山田花子 \t719438\tF\t", n + 2),    Entry("名無しのゴンベ\t726826\tN\t", n + 3),
-      Entry("Mori 0 \t721113\tF\t", n + 4),      Entry("Ueda \t728733\tM\t", n + 5),
+      Entry("Yamada Taro \t717438\tM\t", n),  Entry("Ito Akiko \t725796\tF\t", n + 1),
+      Entry("山田花子 \t719438\tF\t", n + 2), Entry("名無しのゴンベ\t726826\tN\t", n + 3),
+      Entry("Mori 0 \t721113\tF\t", n + 4),   Entry("Ueda \t728733\tM\t", n + 5),
   };
   EXPECT_EQ(result.entries, expected);
   EXPECT_EQ(result.title, "Family and friends");
@@ -63,22 +63,26 @@ const std::string kHead20 = "Abcdefghi \t726468\tN\t";
 
 const FileCase kFileCases[] = {
     {"LastLineWithoutLineEnd", "A 1990 1 1\r\nB 1991 2 2", {"A \t726468\tN\t", "B \t726865\tN\t"}},
-    {"CrAloneSwallowsTheFirstByteOfTheNextLine", "A 1990 1 1\rB 1991 2 2\r",
+    {"CrAloneSwallowsTheFirstByteOfTheNextLine",
+     "A 1990 1 1\rB 1991 2 2\r",
      {"A \t726468\tN\t", "名無しのゴンベ\t726865\tN\t"}},
     {"LfAloneMakesOneLine", "A 1990 1 1\nB 1991 2 2\n", {"A \t726468\tN\t"}},
     {"LfInsideATokenJoinsIt", "A 1990 1 2\nB 3\n", {"A \t726469\tN\t"}},
     {"EmptyAndDelimiterLinesChangeNothing", "\r\n , \r\nA 1990 1 1\r\n", {"A \t726468\tN\t"}},
     {"DoubleQuotesOnlySeparate", "\"Ito Akiko,\" 1990 1 1\r\n", {"Ito Akiko \t726468\tN\t"}},
-    {"NulEndsALineAndSkipsTheNextByte", std::string("A 1990 1 1\0xB 1991 2 2\r\n", 25),
+    {"NulEndsALineAndSkipsTheNextByte",
+     std::string("A 1990 1 1\0xB 1991 2 2\r\n", 25),
      {"A \t726468\tN\t", "B \t726865\tN\t"}},
     {"TerminatorThenNulEndsTheData", std::string("A 1990 1 1\r\0B 1991 2 2\r\n", 24), {"A \t726468\tN\t"}},
-    {"LineOf200BytesIsReadFor127", std::string(120, 'x') + " 1990 1 1" + std::string(71, 'y') + "\r\nB 1991 2 2\r\n",
+    {"LineOf200BytesIsReadFor127",
+     std::string(120, 'x') + " 1990 1 1" + std::string(71, 'y') + "\r\nB 1991 2 2\r\n",
      {"B \t726865\tN\t"}},
     {"TitleLineWithADateIsAPerson", "TITLE=Birthdays 2024 1 1\r\n", {"TITLE=Birthdays \t738886\tN\t"}},
     {"FileOfExactly32000BytesKeepsItsClosedLines", Repeat(kLine20, 1600), std::vector<std::string>(1600, kHead20)},
     {"LineOpenAtByte32000IsDropped", Repeat(kLine20, 1599) + "Abcdefghij 1990 1 1x" + "\r\nC 1990 1 1\r\n",
      std::vector<std::string>(1599, kHead20)},
-    {"BytesAfter32000AreNeverRead", Repeat(kLine20, 1600) + "Late 1990 1 1\r\n", std::vector<std::string>(1600, kHead20)},
+    {"BytesAfter32000AreNeverRead", Repeat(kLine20, 1600) + "Late 1990 1 1\r\n",
+     std::vector<std::string>(1600, kHead20)},
     {"TerminatorAtTheLastByteCounts", Repeat(kLine20, 1599) + "Abcdefghij 1990 1 1\r\nLate 1990 1 1\r\n",
      WithLast(std::vector<std::string>(1599, kHead20), "Abcdefghij \t726468\tN\t")},
 };
@@ -129,8 +133,7 @@ TEST_P(DataTitleTest, IsSet) {
   EXPECT_EQ(std::string(App().DataTitle), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Titles, DataTitleTest, ::testing::ValuesIn(kTitleCases),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Titles, DataTitleTest, ::testing::ValuesIn(kTitleCases), ::testing::PrintToStringParamName());
 
 TEST(LoadBirthdayFileTest, BracketedPathKeepsItsFirst60Bytes) {
   testing::TempFolder folder;
@@ -198,9 +201,8 @@ TEST(ScanBirthdayDataTest, TellsWhereTheDataEnd) {
   std::string bytes = "A\r\nBB\r";
   std::copy(bytes.begin(), bytes.end(), buffer.bytes());
   std::vector<int> starts;
-  BirthdayDataEnd end = ScanBirthdayData(buffer.bytes(), [&](const BirthdayDataLine& line) {
-    starts.push_back(line.start);
-  });
+  BirthdayDataEnd end =
+      ScanBirthdayData(buffer.bytes(), [&](const BirthdayDataLine& line) { starts.push_back(line.start); });
   EXPECT_EQ(starts, (std::vector<int>{0, 3}));
   EXPECT_EQ(end.position, 6);
   EXPECT_EQ(end.openLineStart, -1);

@@ -126,15 +126,13 @@ TEST_P(ChartFrame, ColourFollowsTheSexAlone) {
   EXPECT_EQ(Painted().At(301, 1), kWhite) << "the frame is one pixel wide";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sexes, ChartFrame,
-                         ::testing::Values(FrameCase{"MaleNoBirth", 1, -1, kCyan},
-                                           FrameCase{"FemaleNoBirth", 2, -1, kMagenta},
-                                           FrameCase{"NotGivenNoBirth", 0, -1, kWhite},
-                                           FrameCase{"MaleBornInside", 1, 5, kCyan},
-                                           FrameCase{"FemaleBornInside", 2, 5, kMagenta},
-                                           FrameCase{"NotGivenBornInside", 0, 5, kWhite},
-                                           FrameCase{"OtherCodeBornInside", 3, 5, kWhite}),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Sexes, ChartFrame,
+    ::testing::Values(FrameCase{"MaleNoBirth", 1, -1, kCyan}, FrameCase{"FemaleNoBirth", 2, -1, kMagenta},
+                      FrameCase{"NotGivenNoBirth", 0, -1, kWhite}, FrameCase{"MaleBornInside", 1, 5, kCyan},
+                      FrameCase{"FemaleBornInside", 2, 5, kMagenta}, FrameCase{"NotGivenBornInside", 0, 5, kWhite},
+                      FrameCase{"OtherCodeBornInside", 3, 5, kWhite}),
+    ::testing::PrintToStringParamName());
 
 struct BirthCellCase {
   const char* name;
@@ -202,18 +200,17 @@ TEST_P(ChartMarkers, MarkTheNextTripleCriticalDaysInTheWindow) {
   EXPECT_EQ(MarkedCells(Painted()), GetParam().marked);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Elapsed, ChartMarkers,
-    ::testing::Values(MarkerCase{"DayAfterBirthNothingFor643Days", 1, {}},
-                      MarkerCase{"WholeCycleOnCellZero", 21252, {0}},
-                      MarkerCase{"SingleDayOnCell33", 644 - 33, {33}},
-                      MarkerCase{"SingleDayOnCell34Unmarked", 644 - 34, {}},
-                      MarkerCase{"PairSecondDayOnCellZero", 4060, {0}},
-                      MarkerCase{"PairFromCellZero", 4059, {0, 1}},
-                      MarkerCase{"PairInTheMiddle", 21252 + 4059 - 10, {10, 11}},
-                      MarkerCase{"PairOnCells33And34MarksOnly33", 4059 - 33, {33}},
-                      MarkerCase{"PairOnCells34And35Unmarked", 4059 - 34, {}}),
-    ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Elapsed, ChartMarkers,
+                         ::testing::Values(MarkerCase{"DayAfterBirthNothingFor643Days", 1, {}},
+                                           MarkerCase{"WholeCycleOnCellZero", 21252, {0}},
+                                           MarkerCase{"SingleDayOnCell33", 644 - 33, {33}},
+                                           MarkerCase{"SingleDayOnCell34Unmarked", 644 - 34, {}},
+                                           MarkerCase{"PairSecondDayOnCellZero", 4060, {0}},
+                                           MarkerCase{"PairFromCellZero", 4059, {0, 1}},
+                                           MarkerCase{"PairInTheMiddle", 21252 + 4059 - 10, {10, 11}},
+                                           MarkerCase{"PairOnCells33And34MarksOnly33", 4059 - 33, {33}},
+                                           MarkerCase{"PairOnCells34And35Unmarked", 4059 - 34, {}}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(ChartTest, BornBeforeTheCurvesRunOverTheWholeWidth) {
   SetPerson(chart, 1, BornWithElapsed(1));

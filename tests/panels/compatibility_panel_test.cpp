@@ -67,15 +67,14 @@ TEST_P(CompatibilityDigits, ShowEachRhythmsPercentageInWhite) {
   EXPECT_EQ(Painted().pixels, ExpectedPicture(c.fields).pixels);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pairs, CompatibilityDigits,
-    ::testing::Values(PairCase{"SameBirthDay", 1, 0, {"100", "100", "100"}},
-                      PairCase{"WholeTripleCycle", 1, 21252, {"100", "100", "100"}},
-                      PairCase{"FourteenDays", 1, 14, {" 22", " 0 ", " 15"}},
-                      PairCase{"NineDaysTheDepartingRow", 1, 9, {" 22", " 36", " 46"}},
-                      PairCase{"DifferenceTakenUnsigned", 1, -1, {" 4 ", " 79", " 82"}},
-                      PairCase{"NotAValidPair", 0, 14, kBlankFields}),
-    ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Pairs, CompatibilityDigits,
+                         ::testing::Values(PairCase{"SameBirthDay", 1, 0, {"100", "100", "100"}},
+                                           PairCase{"WholeTripleCycle", 1, 21252, {"100", "100", "100"}},
+                                           PairCase{"FourteenDays", 1, 14, {" 22", " 0 ", " 15"}},
+                                           PairCase{"NineDaysTheDepartingRow", 1, 9, {" 22", " 36", " 46"}},
+                                           PairCase{"DifferenceTakenUnsigned", 1, -1, {" 4 ", " 79", " 82"}},
+                                           PairCase{"NotAValidPair", 0, 14, kBlankFields}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(CompatibilityTest, BeforeAnyPairShowsTheBackgroundAlone) {
   Repaint(panel);

@@ -128,10 +128,9 @@ TEST_P(LegendLines, LieOnTheMiddleRowsInThePensStyle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rhythms, LegendLines,
-    ::testing::Values(
-        LineRows{"PhysicalSolid", 1, "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx..."},
-        LineRows{"EmotionalDashed", 2, "xxxxxx...xxxxxx...xxxxxx...xxxxxx...xxxxxx......"},
-        LineRows{"IntellectualDotted", 3, "xx..xx..xx..xx..xx..xx..xx..xx..xx..xx..xx..x..."}),
+    ::testing::Values(LineRows{"PhysicalSolid", 1, "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx..."},
+                      LineRows{"EmotionalDashed", 2, "xxxxxx...xxxxxx...xxxxxx...xxxxxx...xxxxxx......"},
+                      LineRows{"IntellectualDotted", 3, "xx..xx..xx..xx..xx..xx..xx..xx..xx..xx..xx..x..."}),
     ::testing::PrintToStringParamName());
 
 TEST_F(LegendBitmapTest, HeightsEighteenAndNineteenPutTheColouredLineOnRowNine) {
@@ -150,8 +149,7 @@ TEST_F(LegendBitmapTest, LabelFillsTheRightHalfDownToItsBottomEdge) {
   const int height = 20;
   const Surface& pixels = Made(3, height).pixels;
   for (int y = 0; y < height; ++y)
-    for (int x = 48; x < 96; ++x)
-      ASSERT_EQ(pixels.At(x, y), y >= height - 16 ? kBlack : kMenu) << x << "," << y;
+    for (int x = 48; x < 96; ++x) ASSERT_EQ(pixels.At(x, y), y >= height - 16 ? kBlack : kMenu) << x << "," << y;
 }
 
 TEST_F(LegendBitmapTest, WithoutGlyphsTheRightHalfIsMenuColour) {

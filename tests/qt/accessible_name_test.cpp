@@ -41,8 +41,8 @@ TEST_F(AccessibleNameTest, AChildIsNamedByItsTextWhenMadeAndWhenItChanges) {
   HWND top = MakeTopLevel(300, 200);
   for (const NameCase& row : kCases) {
     std::string text = platform::Utf8ToShiftJis(row.text);
-    HWND child = CreateWindow(row.className, text.c_str(), WS_CHILD | WS_VISIBLE | row.style, 5, 5, 100, 40, top,
-                              400, 1, nullptr);
+    HWND child = CreateWindow(row.className, text.c_str(), WS_CHILD | WS_VISIBLE | row.style, 5, 5, 100, 40, top, 400,
+                              1, nullptr);
     ASSERT_NE(child, 0) << row.what;
     EXPECT_EQ(NameOf(child), row.name) << row.what;
     SetWindowText(child, "");

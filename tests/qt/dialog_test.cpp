@@ -38,7 +38,15 @@ const DialogItemTemplate kItems[] = {
     {"BUTTON", IDOK, kStatic | WS_TABSTOP | BS_DEFPUSHBUTTON, 105, 86, 40, 14, "OK"},
 };
 const DialogTemplate kTemplate = {WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-                                  30, 30, 251, 106, kCaption.c_str(), 8, "System", kItems, 5};
+                                  30,
+                                  30,
+                                  251,
+                                  106,
+                                  kCaption.c_str(),
+                                  8,
+                                  "System",
+                                  kItems,
+                                  5};
 
 BOOL EndOnOkOrCancel(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   if (message == WM_INITDIALOG) return TRUE;
@@ -123,12 +131,9 @@ TEST_F(DialogTest, StaticsPaintTheirFramesIconsAndTabbedTexts) {
     int x, y;
     QRgb pixel;
   } points[] = {
-      {"frame, top left", 10, 120, qRgb(0, 0, 0)},
-      {"frame, bottom right", 69, 155, qRgb(0, 0, 0)},
-      {"inside the frame", 11, 121, qRgb(255, 255, 255)},
-      {"outside the frame", 9, 119, qRgb(255, 255, 255)},
-      {"icon, opaque corner", 26, 40, qRgb(0, 0, 128)},
-      {"icon, transparent inside", 27, 41, qRgb(255, 255, 255)},
+      {"frame, top left", 10, 120, qRgb(0, 0, 0)},        {"frame, bottom right", 69, 155, qRgb(0, 0, 0)},
+      {"inside the frame", 11, 121, qRgb(255, 255, 255)}, {"outside the frame", 9, 119, qRgb(255, 255, 255)},
+      {"icon, opaque corner", 26, 40, qRgb(0, 0, 128)},   {"icon, transparent inside", 27, 41, qRgb(255, 255, 255)},
   };
   for (const auto& point : points) EXPECT_EQ(picture.pixel(point.x, point.y), point.pixel) << point.name;
   // The text at (40, 20): its first part is nine kanji and kana (144
@@ -150,8 +155,7 @@ TEST_F(DialogTest, KeysClicksAndTheCaptionsCloseReachTheProcedure) {
   } rows[] = {
       {"Enter", [](HWND dialog) { QTest::keyClick(WidgetOf(GetDlgItem(dialog, IDOK)), Qt::Key_Return); }, 10},
       {"Escape", [](HWND dialog) { QTest::keyClick(WidgetOf(GetDlgItem(dialog, IDOK)), Qt::Key_Escape); }, 20},
-      {"a click on OK",
-       [](HWND dialog) { QTest::mouseClick(WidgetOf(GetDlgItem(dialog, IDOK)), Qt::LeftButton); }, 10},
+      {"a click on OK", [](HWND dialog) { QTest::mouseClick(WidgetOf(GetDlgItem(dialog, IDOK)), Qt::LeftButton); }, 10},
       {"the caption's close", [](HWND dialog) { WidgetOf(dialog)->close(); }, 20},
   };
   for (const auto& row : rows) {

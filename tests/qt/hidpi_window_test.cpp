@@ -82,8 +82,7 @@ TEST(HiDpiWindowTest, EveryPanelShowsItsPixelsUnblended) {
   for (const ShownWindow* panel : Panels()) {
     ASSERT_EQ(QSize(panel->surface.width, panel->surface.height), panel->place.size());
     std::string differences = Differences(*panel, shown.picture, shown.scale);
-    EXPECT_TRUE(differences.empty()) << panel->text.toStdString() << " at scale " << shown.scale << ":"
-                                     << differences;
+    EXPECT_TRUE(differences.empty()) << panel->text.toStdString() << " at scale " << shown.scale << ":" << differences;
   }
 }
 

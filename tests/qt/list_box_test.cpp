@@ -39,7 +39,7 @@ class ListBoxTest : public QtHostTest {
   const std::vector<std::string> entries = {
       platform::Utf8ToShiftJis("山田太郎\t722000\tM\t1"),
       platform::Utf8ToShiftJis("表ソ\t700001\tF\t2"),  // second bytes 0x5C
-      std::string("cut\x83", 4),                          // a title cut after a lead byte
+      std::string("cut\x83", 4),                       // a title cut after a lead byte
   };
   HWND top = 0, list = 0;
   QListWidget* widget = nullptr;

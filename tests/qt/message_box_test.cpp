@@ -60,8 +60,9 @@ TEST_F(MessageBoxTest, TheQuestionShowsModallyWhileTheLoopRuns) {
   PostMessage(top, WM_USER + 2, 0, 0);
   InvalidateRect(panel, nullptr, FALSE);
   SeenBox seen;
-  AnswerWhenShown(seen, QStringLiteral("はい"), [this] { return !SeenOf(WM_USER + 2).empty(); }, panel,
-                  [&] { QTest::mouseClick(WidgetOf(button), Qt::LeftButton); });
+  AnswerWhenShown(
+      seen, QStringLiteral("はい"), [this] { return !SeenOf(WM_USER + 2).empty(); }, panel,
+      [&] { QTest::mouseClick(WidgetOf(button), Qt::LeftButton); });
   std::string text = platform::Utf8ToShiftJis("データファイルの更新を検出しました。再読み込みしますか？");
   int answer = MessageBox(top, text.c_str(), "KAVO.EXE", MB_YESNO | MB_ICONQUESTION);
   EXPECT_EQ(answer, IDYES);
@@ -80,7 +81,8 @@ TEST_F(MessageBoxTest, TheQuestionShowsModallyWhileTheLoopRuns) {
 
 TEST_F(MessageBoxTest, AnErrorWithoutCaptionHasTheDefaultOneAndAStopIcon) {
   SeenBox seen;
-  AnswerWhenShown(seen, QStringLiteral("OK"), [] { return true; }, 0);
+  AnswerWhenShown(
+      seen, QStringLiteral("OK"), [] { return true; }, 0);
   std::string text = platform::Utf8ToShiftJis("メモ帳が起動できません");
   EXPECT_EQ(MessageBox(0, text.c_str(), nullptr, MB_OK | MB_ICONHAND), IDOK);
   EXPECT_EQ(seen.title, QStringLiteral("エラー"));

@@ -11,14 +11,22 @@ namespace {
 
 TEST(ProgramNamesTest, EveryChildIsNamedByItsWindowText) {
   const std::map<std::string, std::string> expected = {
-      {"NAMELIST_0", "NAMELIST_0"},        {"NAMELIST_1", "NAMELIST_1"},
-      {"NAMELIST_2", "NAMELIST_2"},        {"NAMELIST_3", "NAMELIST_3"},
-      {"今月に戻る(&B)", "今月に戻る(B)"}, {"前月(&V)", "前月(V)"},
-      {"前年(&C)", "前年(C)"},             {"翌月(&N)", "翌月(N)"},
-      {"翌年(&M)", "翌年(M)"},             {"リズムチャート上", "リズムチャート上"},
-      {"リズムチャート中", "リズムチャート中"}, {"リズムチャート下", "リズムチャート下"},
-      {"日付上", "日付上"},                {"日付下", "日付下"},
-      {"相性率上", "相性率上"},            {"相性率下", "相性率下"},
+      {"NAMELIST_0", "NAMELIST_0"},
+      {"NAMELIST_1", "NAMELIST_1"},
+      {"NAMELIST_2", "NAMELIST_2"},
+      {"NAMELIST_3", "NAMELIST_3"},
+      {"今月に戻る(&B)", "今月に戻る(B)"},
+      {"前月(&V)", "前月(V)"},
+      {"前年(&C)", "前年(C)"},
+      {"翌月(&N)", "翌月(N)"},
+      {"翌年(&M)", "翌年(M)"},
+      {"リズムチャート上", "リズムチャート上"},
+      {"リズムチャート中", "リズムチャート中"},
+      {"リズムチャート下", "リズムチャート下"},
+      {"日付上", "日付上"},
+      {"日付下", "日付下"},
+      {"相性率上", "相性率上"},
+      {"相性率下", "相性率下"},
   };
   const ProgramPicture& shown = ShowProgramOnce();
   ASSERT_EQ(shown.children.size(), expected.size());

@@ -6,11 +6,11 @@
 
 #include <ctime>
 
-#include "state/app_state.h"
 #include "core/windows/window_table.h"
 #include "program_run.h"
 #include "qt/grab.h"
 #include "qt/hosted_windows.h"
+#include "state/app_state.h"
 #include "win16.h"
 #include "win16/native_text.h"
 

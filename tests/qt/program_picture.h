@@ -18,9 +18,9 @@ namespace kavo::test {
 
 struct ShownWindow {
   std::string className;
-  QString text;            // the window text, in UTF-8
-  QString accessibleName;  // of the widget that shows the window
-  QRect place;             // logical pixels in the top-level window
+  QString text;               // the window text, in UTF-8
+  QString accessibleName;     // of the widget that shows the window
+  QRect place;                // logical pixels in the top-level window
   platform::Surface surface;  // windows of the program's own classes only
 };
 

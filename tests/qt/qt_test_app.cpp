@@ -45,8 +45,8 @@ void QtHostTest::TearDown() {
 }
 
 HWND QtHostTest::MakeTopLevel(int width, int height, HMENU menu) {
-  HWND hwnd = CreateWindow(kRecordingClass, "test", WS_CAPTION | WS_SYSMENU, 10, 10, width, height, 0, menu, 1,
-                           nullptr);
+  HWND hwnd =
+      CreateWindow(kRecordingClass, "test", WS_CAPTION | WS_SYSMENU, 10, 10, width, height, 0, menu, 1, nullptr);
   ShowWindow(hwnd, SW_SHOWNORMAL);
   UpdateWindow(hwnd);
   return hwnd;

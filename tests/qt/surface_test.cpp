@@ -18,7 +18,8 @@ void Paint(HWND hwnd, uint32_t seed) {
   platform::Surface& surface = platform::FindWindowRecord(hwnd)->surface;
   for (int y = 0; y < surface.height; ++y)
     for (int x = 0; x < surface.width; ++x)
-      surface.At(x, y) = (seed + static_cast<uint32_t>(x) * 0x0A1F07u + static_cast<uint32_t>(y) * 0x3300C5u) & 0xFFFFFFu;
+      surface.At(x, y) =
+          (seed + static_cast<uint32_t>(x) * 0x0A1F07u + static_cast<uint32_t>(y) * 0x3300C5u) & 0xFFFFFFu;
   InvalidateRect(hwnd, nullptr, FALSE);
   UpdateWindow(hwnd);
 }

@@ -36,7 +36,7 @@ struct Sized {
 };
 
 const Sized kImages[] = {
-    {"IDB_BITMAP_CHART", 490, 96}, {"IDB_BITMAP_TODAY", 14, 96}, {"IDB_BITMAP_TRIPLE", 14, 96},
+    {"IDB_BITMAP_CHART", 490, 96}, {"IDB_BITMAP_TODAY", 14, 96},  {"IDB_BITMAP_TRIPLE", 14, 96},
     {"IDB_BITMAP_31", 434, 20},    {"IDB_BITMAP_LAST31", 28, 20}, {"IDB_BITMAP_LAST30", 28, 20},
     {"IDB_BITMAP_LAST29", 28, 20}, {"IDB_BITMAP_LAST28", 28, 20}, {"IDB_BITMAP_NEXT", 98, 20},
     {"IDB_BITMAP_AISHO", 116, 24}, {"IDB_BITMAP_0", 8, 14},       {"IDB_BITMAP_1", 8, 14},
@@ -46,8 +46,9 @@ const Sized kImages[] = {
 };
 
 TEST(Bitmaps, EveryImageLoadsAtItsSizeInTheSixteenColours) {
-  const std::set<uint32_t> sixteen = {kBlack, kMaroon, kGreen, kDarkYellow, kNavy, 0x800080, 0x008080, kLightGrey,
-                                      kDarkGrey, kRed, 0x00FF00, kYellow, 0x0000FF, kMagenta, 0x00FFFF, kWhite};
+  const std::set<uint32_t> sixteen = {kBlack,   kMaroon,    kGreen,    kDarkYellow, kNavy,    0x800080,
+                                      0x008080, kLightGrey, kDarkGrey, kRed,        0x00FF00, kYellow,
+                                      0x0000FF, kMagenta,   0x00FFFF,  kWhite};
   for (const Sized& image : kImages) {
     const Surface picture = Load(image.name);
     EXPECT_EQ(picture.width, image.width) << image.name;
@@ -61,8 +62,7 @@ TEST(Bitmaps, EveryImageLoadsAtItsSizeInTheSixteenColours) {
 uint32_t CellPixel(int x, int y, uint32_t face) { return x % 14 == 6 || y == 47 || y == 48 ? kBlack : face; }
 
 TEST(Bitmaps, ChartTodayAndTripleFollowTheirCellRule) {
-  const Surface chart = Load("IDB_BITMAP_CHART"), today = Load("IDB_BITMAP_TODAY"),
-                triple = Load("IDB_BITMAP_TRIPLE");
+  const Surface chart = Load("IDB_BITMAP_CHART"), today = Load("IDB_BITMAP_TODAY"), triple = Load("IDB_BITMAP_TRIPLE");
   for (int y = 0; y < 96; ++y) {
     for (int x = 0; x < 490; ++x) ASSERT_EQ(chart.At(x, y), CellPixel(x, y, kWhite)) << x << ", " << y;
     for (int x = 0; x < 14; ++x) {
@@ -123,7 +123,7 @@ struct Strip {
 };
 
 const Strip kStrips[] = {
-    {"IDB_BITMAP_31", 1, 31, kBlack},        {"IDB_BITMAP_LAST31", 30, 2, kDarkYellow},
+    {"IDB_BITMAP_31", 1, 31, kBlack},          {"IDB_BITMAP_LAST31", 30, 2, kDarkYellow},
     {"IDB_BITMAP_LAST30", 29, 2, kDarkYellow}, {"IDB_BITMAP_LAST29", 28, 2, kDarkYellow},
     {"IDB_BITMAP_LAST28", 27, 2, kDarkYellow}, {"IDB_BITMAP_NEXT", 1, 7, kDarkYellow},
 };
@@ -189,8 +189,9 @@ TEST(Bitmaps, CompatibilityDigitsHaveTwoPixelStrokesInAWhiteMargin) {
         bool inSquare = false;
         for (int dy : {-1, 0})
           for (int dx : {-1, 0})
-            inSquare = inSquare || (image.At(x + dx, y + dy) == kBlack && image.At(x + dx + 1, y + dy) == kBlack &&
-                                    image.At(x + dx, y + dy + 1) == kBlack && image.At(x + dx + 1, y + dy + 1) == kBlack);
+            inSquare =
+                inSquare || (image.At(x + dx, y + dy) == kBlack && image.At(x + dx + 1, y + dy) == kBlack &&
+                             image.At(x + dx, y + dy + 1) == kBlack && image.At(x + dx + 1, y + dy + 1) == kBlack);
         EXPECT_TRUE(inSquare) << name << " thin at " << x << ", " << y;
       }
     }

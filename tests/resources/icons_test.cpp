@@ -111,11 +111,11 @@ TEST_P(LineStyleIcon, OnlyTheTopTwoRowsAreOpaqueAndHoldTheLine) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Icons, LineStyleIcon,
-    ::testing::Values(LineIcon{"IDI_ICON_P", 0x000080, [](int) { return false; }},
-                      LineIcon{"IDI_ICON_S", 0x800000, [](int x) { return x == 7 || x == 8 || x == 23 || x == 24; }},
-                      LineIcon{"IDI_ICON_I", 0x008000, [](int x) { return (x / 4) % 2 == 1; }}),
-    [](const auto& row) { return std::string(row.param.name).substr(4); });
+INSTANTIATE_TEST_SUITE_P(Icons, LineStyleIcon,
+                         ::testing::Values(LineIcon{"IDI_ICON_P", 0x000080, [](int) { return false; }},
+                                           LineIcon{"IDI_ICON_S", 0x800000,
+                                                    [](int x) { return x == 7 || x == 8 || x == 23 || x == 24; }},
+                                           LineIcon{"IDI_ICON_I", 0x008000, [](int x) { return (x / 4) % 2 == 1; }}),
+                         [](const auto& row) { return std::string(row.param.name).substr(4); });
 
 }  // namespace

@@ -28,12 +28,24 @@ void PrintTo(const Key& row, std::ostream* out) { *out << row.name; }
 
 // The table as the program's key assignments give it, in its order.
 const Key kKeys[] = {
-    {"B", 0x42, 0, 211},         {"AltB", 0x42, kAlt, 211},        {"C", 0x43, 0, 213},
-    {"AltC", 0x43, kAlt, 213},   {"M", 0x4D, 0, 215},              {"AltM", 0x4D, kAlt, 215},
-    {"N", 0x4E, 0, 214},         {"AltN", 0x4E, kAlt, 214},        {"V", 0x56, 0, 212},
-    {"AltV", 0x56, kAlt, 212},   {"ShiftDown", VK_DOWN, kShift, 216}, {"Escape", VK_ESCAPE, 0, 211},
-    {"Left", VK_LEFT, 0, 212},   {"ShiftLeft", VK_LEFT, kShift, 213}, {"Right", VK_RIGHT, 0, 214},
-    {"ShiftRight", VK_RIGHT, kShift, 215}, {"Tab", VK_TAB, 0, 216}, {"ShiftTab", VK_TAB, kShift, 217},
+    {"B", 0x42, 0, 211},
+    {"AltB", 0x42, kAlt, 211},
+    {"C", 0x43, 0, 213},
+    {"AltC", 0x43, kAlt, 213},
+    {"M", 0x4D, 0, 215},
+    {"AltM", 0x4D, kAlt, 215},
+    {"N", 0x4E, 0, 214},
+    {"AltN", 0x4E, kAlt, 214},
+    {"V", 0x56, 0, 212},
+    {"AltV", 0x56, kAlt, 212},
+    {"ShiftDown", VK_DOWN, kShift, 216},
+    {"Escape", VK_ESCAPE, 0, 211},
+    {"Left", VK_LEFT, 0, 212},
+    {"ShiftLeft", VK_LEFT, kShift, 213},
+    {"Right", VK_RIGHT, 0, 214},
+    {"ShiftRight", VK_RIGHT, kShift, 215},
+    {"Tab", VK_TAB, 0, 216},
+    {"ShiftTab", VK_TAB, kShift, 217},
     {"ShiftUp", VK_UP, kShift, 217},
 };
 

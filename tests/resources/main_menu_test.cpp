@@ -18,14 +18,17 @@ using kavo::kMainMenu;
 using kavo::kMainMenuItemCount;
 
 constexpr HINSTANCE kInstance = 1;
-constexpr UINT kGenderModes[] = {kavo::kCommandNoGenderSplit, kavo::kCommandMaleFemaleMale, kavo::kCommandFemaleMaleFemale};
+constexpr UINT kGenderModes[] = {kavo::kCommandNoGenderSplit, kavo::kCommandMaleFemaleMale,
+                                 kavo::kCommandFemaleMaleFemale};
 // The start-up gives the legend images the commands of the rhythms' help items.
 constexpr UINT kLegendCommands[] = {kavo::kCommandAboutPhysical, kavo::kCommandAboutEmotional,
                                     kavo::kCommandAboutIntellectual};
 
 TEST(MainMenuTemplate, FirstItemHoldsTheMnemonicPairBytes) {
   // "ファイル" in Shift-JIS, "(", 0x1E, "F", 0x1F, half-width "ﾌ" (0xCC), ")".
-  const std::string expected = "\x83\x74\x83\x40\x83\x43\x83\x8B(\x1E" "F\x1F\xCC)";
+  const std::string expected =
+      "\x83\x74\x83\x40\x83\x43\x83\x8B(\x1E"
+      "F\x1F\xCC)";
   EXPECT_EQ(std::string(kMainMenu[0].text), expected);
   EXPECT_EQ(kMainMenu[0].flags, MF_POPUP);
 }
@@ -49,17 +52,30 @@ TEST_P(MainMenuRow, MatchesTheTable) {
   EXPECT_EQ(std::string(item.text), row.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, MainMenuRow,
-    ::testing::Values(Row{3, MF_SEPARATOR, 0, ""}, Row{6, MF_END, 101, "終了(\x1E" "X\x1Fｵ)"},
-                      Row{8, MF_CHECKED, 905, "男女振り分けをしない(\x1E" "N\x1Fﾅ)"},
-                      Row{10, 0, 906, "男-女-男 モード(\x1E" "F\x1Fｼ)"},
-                      Row{13, 0, 910, "キーボードアサイン(\x1E" "K\x1Fｷ)..."},
-                      Row{16, MF_POPUP, 0, "各リズムについて解説(\x1E" "R\x1Fﾘ)"},
-                      Row{18, 0, 914, "感情リズム(&S)..."}, Row{19, MF_END, 915, "知性リズム(&I)..."},
-                      Row{22, MF_END, 901, "バージョン情報(\x1E" "A\x1Fﾂ)..."}, Row{23, MF_DISABLED, 916, " "},
-                      Row{24, MF_HELP | MF_END, 916, " "}),
-    ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Rows, MainMenuRow,
+                         ::testing::Values(Row{3, MF_SEPARATOR, 0, ""},
+                                           Row{6, MF_END, 101,
+                                               "終了(\x1E"
+                                               "X\x1Fｵ)"},
+                                           Row{8, MF_CHECKED, 905,
+                                               "男女振り分けをしない(\x1E"
+                                               "N\x1Fﾅ)"},
+                                           Row{10, 0, 906,
+                                               "男-女-男 モード(\x1E"
+                                               "F\x1Fｼ)"},
+                                           Row{13, 0, 910,
+                                               "キーボードアサイン(\x1E"
+                                               "K\x1Fｷ)..."},
+                                           Row{16, MF_POPUP, 0,
+                                               "各リズムについて解説(\x1E"
+                                               "R\x1Fﾘ)"},
+                                           Row{18, 0, 914, "感情リズム(&S)..."},
+                                           Row{19, MF_END, 915, "知性リズム(&I)..."},
+                                           Row{22, MF_END, 901,
+                                               "バージョン情報(\x1E"
+                                               "A\x1Fﾂ)..."},
+                                           Row{23, MF_DISABLED, 916, " "}, Row{24, MF_HELP | MF_END, 916, " "}),
+                         ::testing::PrintToStringParamName());
 
 TEST(MainMenuTemplate, EndFlagsCloseEachLevelAtItsLastItem) {
   std::vector<int> ends;

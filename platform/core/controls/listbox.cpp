@@ -85,8 +85,7 @@ void UserSelectsListEntry(HWND hwnd, int index) {
   list->selection = index;
   CurrentHost().ControlChanged(hwnd);
   Window* window = FindWindowRecord(hwnd);
-  if (window->style & LBS_NOTIFY)
-    SendMessage(window->parent, WM_COMMAND, window->id, MAKELONG(hwnd, LBN_SELCHANGE));
+  if (window->style & LBS_NOTIFY) SendMessage(window->parent, WM_COMMAND, window->id, MAKELONG(hwnd, LBN_SELCHANGE));
 }
 
 }  // namespace platform

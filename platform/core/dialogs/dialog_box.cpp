@@ -19,9 +19,7 @@ DialogState* StateOf(HWND hwnd) {
   return window ? dynamic_cast<DialogState*>(window->control.get()) : nullptr;
 }
 
-bool IsPushButton(HWND hwnd) {
-  return IsButton(hwnd) && (FindWindowRecord(hwnd)->style & 0x0F) <= BS_DEFPUSHBUTTON;
-}
+bool IsPushButton(HWND hwnd) { return IsButton(hwnd) && (FindWindowRecord(hwnd)->style & 0x0F) <= BS_DEFPUSHBUTTON; }
 
 bool BelongsTo(HWND hwnd, HWND dialog) {
   for (Window* window = FindWindowRecord(hwnd); window; window = FindWindowRecord(window->parent))
@@ -87,9 +85,9 @@ bool CreateControls(HWND dialog, const DialogTemplate& dialogTemplate, HINSTANCE
   for (int i = 0; i < dialogTemplate.itemCount; ++i) {
     const DialogItemTemplate& item = dialogTemplate.items[i];
     RECT box = DialogUnitsToPixels(item.x, item.y, item.cx, item.cy);
-    HWND control = CreateWindow(item.className, item.text, item.style | WS_CHILD, box.left, box.top,
-                                box.right - box.left, box.bottom - box.top, dialog,
-                                static_cast<HMENU>(static_cast<WORD>(item.id)), instance, nullptr);
+    HWND control =
+        CreateWindow(item.className, item.text, item.style | WS_CHILD, box.left, box.top, box.right - box.left,
+                     box.bottom - box.top, dialog, static_cast<HMENU>(static_cast<WORD>(item.id)), instance, nullptr);
     if (!control) return false;
   }
   return true;

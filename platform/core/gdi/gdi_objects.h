@@ -31,8 +31,8 @@ struct DeviceContext {
   int bkMode = OPAQUE;
   uint32_t bkPixel = 0x00FFFFFF;
   int originX = 0, originY = 0;
-  int x = 0, y = 0;      // current position, logical
-  int patternStep = 0;   // how far the line style has run
+  int x = 0, y = 0;     // current position, logical
+  int patternStep = 0;  // how far the line style has run
 };
 
 // Keeps a bitmap's row length (bmWidthBytes) within 16 bits.

@@ -8,9 +8,9 @@ namespace platform {
 
 struct LineBrush {
   Surface* surface;
-  int style;          // PS_SOLID, PS_DASH, PS_DOT or PS_NULL
+  int style;  // PS_SOLID, PS_DASH, PS_DOT or PS_NULL
   uint32_t pixel;
-  bool opaque;        // left-out pixels of the style take the background
+  bool opaque;  // left-out pixels of the style take the background
   uint32_t background;
 };
 

@@ -66,8 +66,7 @@ int DrawText(HDC hdc, LPCSTR text, int length, RECT* rect, UINT format) {
   TextExtent extent = CurrentHost().MeasureText(line);
   Surface* surface = TargetSurface(*dc);
   if (!surface) return extent.height;
-  Box target{rect->left - dc->originX, rect->top - dc->originY, rect->right - dc->originX,
-             rect->bottom - dc->originY};
+  Box target{rect->left - dc->originX, rect->top - dc->originY, rect->right - dc->originX, rect->bottom - dc->originY};
   Box placed = PlaceLine(target, extent, format);
   Box clip{0, 0, surface->width, surface->height};
   if (!(format & DT_NOCLIP)) clip = Intersect(clip, target);

@@ -8,7 +8,9 @@
 
 namespace platform {
 
-constexpr bool IsLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
+constexpr bool IsLeadByte(unsigned char byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
 
 // The length in bytes of the character at i: 2 for a lead byte with a byte
 // after it, else 1.

@@ -19,27 +19,27 @@ constexpr COLORREF kNavy = RGB(0, 0, 128);
 
 // Indexed by COLOR_SCROLLBAR ... COLOR_BTNHIGHLIGHT.
 constexpr COLORREF kSystemColours[] = {
-    kLightGrey,         // scroll bar
-    RGB(0, 128, 128),   // desktop
-    kNavy,              // active caption
-    kGrey,              // inactive caption
-    kLightGrey,         // menu
-    kWhite,             // window
-    kBlack,             // window frame
-    kBlack,             // menu text
-    kBlack,             // window text
-    kWhite,             // caption text
-    kLightGrey,         // active border
-    kLightGrey,         // inactive border
-    kGrey,              // application workspace
-    kNavy,              // highlight
-    kWhite,             // highlight text
-    kLightGrey,         // button face
-    kGrey,              // button shadow
-    kGrey,              // grey text
-    kBlack,             // button text
-    kLightGrey,         // inactive caption text
-    kWhite,             // button highlight
+    kLightGrey,        // scroll bar
+    RGB(0, 128, 128),  // desktop
+    kNavy,             // active caption
+    kGrey,             // inactive caption
+    kLightGrey,        // menu
+    kWhite,            // window
+    kBlack,            // window frame
+    kBlack,            // menu text
+    kBlack,            // window text
+    kWhite,            // caption text
+    kLightGrey,        // active border
+    kLightGrey,        // inactive border
+    kGrey,             // application workspace
+    kNavy,             // highlight
+    kWhite,            // highlight text
+    kLightGrey,        // button face
+    kGrey,             // button shadow
+    kGrey,             // grey text
+    kBlack,            // button text
+    kLightGrey,        // inactive caption text
+    kWhite,            // button highlight
 };
 
 }  // namespace

@@ -23,8 +23,8 @@ void InvalidateTree(HWND hwnd) {
 
 using namespace platform;
 
-HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width, int height,
-                  HWND parent, HMENU menu, HINSTANCE instance, void*) {
+HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width, int height, HWND parent,
+                  HMENU menu, HINSTANCE instance, void*) {
   const WindowClassRecord* windowClass = FindClassRecord(className);
   if (!windowClass) return 0;
   if ((style & WS_CHILD) && !FindWindowRecord(parent)) return 0;

@@ -27,7 +27,7 @@ struct Window {
   DWORD style = 0;
   HMENU menu = 0;
   HINSTANCE instance = 0;
-  std::string text;  // Shift-JIS bytes
+  std::string text;                         // Shift-JIS bytes
   int x = 0, y = 0, width = 0, height = 0;  // outer rectangle, parent client coordinates
   int clientWidth = 0, clientHeight = 0;
   bool visible = false;
@@ -36,7 +36,7 @@ struct Window {
   bool needsPaint = false;
   bool painting = false;
   bool acceptsFiles = false;  // DragAcceptFiles
-  Surface surface;  // own classes only
+  Surface surface;            // own classes only
   std::unique_ptr<ControlState> control;
 };
 

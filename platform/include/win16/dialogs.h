@@ -48,15 +48,15 @@ struct DialogItemTemplate {
   const char* className;  // "BUTTON" or "STATIC"
   int16_t id;             // -1 for a control that sends nothing
   DWORD style;
-  int16_t x, y, cx, cy;   // dialog units, in the dialog's client area
-  const char* text;       // Shift-JIS
+  int16_t x, y, cx, cy;  // dialog units, in the dialog's client area
+  const char* text;      // Shift-JIS
 };
 
 struct DialogTemplate {
   DWORD style;
-  int16_t x, y, cx, cy;   // dialog units; x and y from the owner's client area
-  const char* caption;    // Shift-JIS
-  WORD pointSize;         // with DS_SETFONT
+  int16_t x, y, cx, cy;  // dialog units; x and y from the owner's client area
+  const char* caption;   // Shift-JIS
+  WORD pointSize;        // with DS_SETFONT
   const char* faceName;
   const DialogItemTemplate* items;
   int itemCount;

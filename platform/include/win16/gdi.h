@@ -136,7 +136,7 @@ HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name);
 // number of bytes written; 0 for every other kind of object.
 int GetObject(HGDIOBJ object, int size, void* buffer);
 
-inline constexpr DWORD SRCCOPY = 0x00CC0020;    // dest = source
+inline constexpr DWORD SRCCOPY = 0x00CC0020;     // dest = source
 inline constexpr DWORD MERGEPAINT = 0x00BB0226;  // dest = NOT source OR dest
 // Copies width x height pixels from (xSrc, ySrc) of the source to (x, y) of
 // the destination. Pixels that fall outside either surface are left alone.

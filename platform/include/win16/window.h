@@ -93,8 +93,8 @@ HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
 
 // hMenu is the child id for WS_CHILD windows. Runs WM_CREATE before it
 // returns; a creation step that returns -1 destroys the window and gives 0.
-HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width, int height,
-                  HWND parent, HMENU menu, HINSTANCE instance, void* param);
+HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width, int height, HWND parent,
+                  HMENU menu, HINSTANCE instance, void* param);
 BOOL DestroyWindow(HWND hwnd);
 BOOL IsWindow(HWND hwnd);
 HWND GetParent(HWND hwnd);

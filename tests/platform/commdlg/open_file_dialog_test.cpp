@@ -121,12 +121,9 @@ TEST_F(OpenFileDialogTest, PatternsMatchNamesInAnyCase) {
     const char* file;
     bool matches;
   } rows[] = {
-      {"upper-case name", "*.bir", "KAVO.BIR", true},
-      {"lower-case name", "*.bir", "kavo.bir", true},
-      {"mixed case", "*.BIR", "Family.Bir", true},
-      {"another extension", "*.bir", "KAVO.TXT", false},
-      {"everything", "*.*", "KAVO.BIR", true},
-      {"a kana name", "*.bir", "ﾃﾞｰﾀ.BIR", true},
+      {"upper-case name", "*.bir", "KAVO.BIR", true}, {"lower-case name", "*.bir", "kavo.bir", true},
+      {"mixed case", "*.BIR", "Family.Bir", true},    {"another extension", "*.bir", "KAVO.TXT", false},
+      {"everything", "*.*", "KAVO.BIR", true},        {"a kana name", "*.bir", "ﾃﾞｰﾀ.BIR", true},
   };
   for (const auto& row : rows) {
     std::string pattern = platform::CaseInsensitivePattern(row.pattern);

@@ -77,10 +77,8 @@ TEST_F(ListBoxTest, SelectionByMessage) {
     LRESULT selection;
   };
   const Case cases[] = {
-      {"first of three", 3, 0, 0, 0},
-      {"last of three", 3, 2, 2, 2},
-      {"at the count", 3, 3, LB_ERR, LB_ERR},
-      {"minus one clears", 3, 0xFFFF, LB_ERR, LB_ERR},
+      {"first of three", 3, 0, 0, 0},         {"last of three", 3, 2, 2, 2},
+      {"at the count", 3, 3, LB_ERR, LB_ERR}, {"minus one clears", 3, 0xFFFF, LB_ERR, LB_ERR},
       {"empty list", 0, 0, LB_ERR, LB_ERR},
   };
   for (const Case& c : cases) {

@@ -28,9 +28,16 @@ const DialogItemTemplate kItems[] = {
     {"STATIC", -1, kStatic | SS_BLACKFRAME, 67, 112, 155, 18, ""},
     {"BUTTON", IDOK, kStatic | WS_TABSTOP | BS_DEFPUSHBUTTON, 105, 86, 40, 14, "OK"},
 };
-const DialogTemplate kTemplate = {
-    WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-    30, 30, 251, 106, "caption", 8, "System", kItems, 5};
+const DialogTemplate kTemplate = {WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+                                  30,
+                                  30,
+                                  251,
+                                  106,
+                                  "caption",
+                                  8,
+                                  "System",
+                                  kItems,
+                                  5};
 
 using kavo::test::SeenMessage;
 std::vector<SeenMessage> dialogSeen;
@@ -57,9 +64,7 @@ BOOL NeverEnds(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 // A font of other metrics than the null host's: letters 10 pixels wide,
 // lines 20 high.
 struct WideFontHost : platform::Host {
-  platform::TextExtent MeasureText(std::string_view text) override {
-    return {10 * static_cast<int>(text.size()), 20};
-  }
+  platform::TextExtent MeasureText(std::string_view text) override { return {10 * static_cast<int>(text.size()), 20}; }
 };
 
 // The owner is a recording window: what it sees is what the dialog's loop
@@ -103,14 +108,16 @@ TEST_F(DialogTest, EveryWayOutReachesTheProcedureAsItsCommand) {
     WPARAM command;
     int result;
   } rows[] = {
-      {"Enter on the focused OK button",
-       [](HWND) { PostMessage(GetFocus(), WM_KEYDOWN, VK_RETURN, 0); }, IDOK, 10},
+      {"Enter on the focused OK button", [](HWND) { PostMessage(GetFocus(), WM_KEYDOWN, VK_RETURN, 0); }, IDOK, 10},
       {"Enter with the focus on the dialog itself goes to the default button",
-       [](HWND dialog) { SetFocus(0); PostMessage(dialog, WM_KEYDOWN, VK_RETURN, 0); }, IDOK, 10},
+       [](HWND dialog) {
+         SetFocus(0);
+         PostMessage(dialog, WM_KEYDOWN, VK_RETURN, 0);
+       },
+       IDOK, 10},
       {"Escape", [](HWND) { PostMessage(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0); }, IDCANCEL, 20},
       {"a click on OK", [](HWND dialog) { platform::UserClicksButton(GetDlgItem(dialog, IDOK)); }, IDOK, 10},
-      {"the caption's close",
-       [](HWND dialog) { PostMessage(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }, IDCANCEL, 20},
+      {"the caption's close", [](HWND dialog) { PostMessage(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }, IDCANCEL, 20},
   };
   for (const auto& row : rows) {
     dialogSeen.clear();

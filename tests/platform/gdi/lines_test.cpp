@@ -183,18 +183,32 @@ TEST_P(RectangleRule, OutlineCoversLeftToRightMinusOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rectangles, RectangleRule,
-    ::testing::Values(
-        RectangleCase{"NullBrushOutlineOnly", NULL_BRUSH, 1, 1, 6, 5,
-                      {"bbbbbbb", "b#####b", "b#bbb#b", "b#bbb#b", "b#####b", "bbbbbbb"}},
-        RectangleCase{"BrushFillsTheInside", WHITE_BRUSH, 1, 1, 6, 5,
-                      {"bbbbbbb", "b#####b", "b#...#b", "b#...#b", "b#####b", "bbbbbbb"}},
-        RectangleCase{"SwappedCorners", NULL_BRUSH, 6, 5, 1, 1,
-                      {"bbbbbbb", "b#####b", "b#bbb#b", "b#bbb#b", "b#####b", "bbbbbbb"}},
-        RectangleCase{"OneColumnWide", NULL_BRUSH, 1, 0, 2, 3, {"b#b", "b#b", "b#b", "bbb"}},
-        RectangleCase{"OneRowHigh", NULL_BRUSH, 0, 1, 3, 2, {"bbbb", "###b", "bbbb"}},
-        RectangleCase{"SinglePixel", NULL_BRUSH, 1, 1, 2, 2, {"bbb", "b#b", "bbb"}},
-        RectangleCase{"EmptyDrawsNothing", WHITE_BRUSH, 1, 1, 1, 3, {"bbb", "bbb", "bbb"}},
-        RectangleCase{"ClippedAtTheEdges", WHITE_BRUSH, -1, -1, 3, 3, {"..#", "..#", "###"}}),
+    ::testing::Values(RectangleCase{"NullBrushOutlineOnly",
+                                    NULL_BRUSH,
+                                    1,
+                                    1,
+                                    6,
+                                    5,
+                                    {"bbbbbbb", "b#####b", "b#bbb#b", "b#bbb#b", "b#####b", "bbbbbbb"}},
+                      RectangleCase{"BrushFillsTheInside",
+                                    WHITE_BRUSH,
+                                    1,
+                                    1,
+                                    6,
+                                    5,
+                                    {"bbbbbbb", "b#####b", "b#...#b", "b#...#b", "b#####b", "bbbbbbb"}},
+                      RectangleCase{"SwappedCorners",
+                                    NULL_BRUSH,
+                                    6,
+                                    5,
+                                    1,
+                                    1,
+                                    {"bbbbbbb", "b#####b", "b#bbb#b", "b#bbb#b", "b#####b", "bbbbbbb"}},
+                      RectangleCase{"OneColumnWide", NULL_BRUSH, 1, 0, 2, 3, {"b#b", "b#b", "b#b", "bbb"}},
+                      RectangleCase{"OneRowHigh", NULL_BRUSH, 0, 1, 3, 2, {"bbbb", "###b", "bbbb"}},
+                      RectangleCase{"SinglePixel", NULL_BRUSH, 1, 1, 2, 2, {"bbb", "b#b", "bbb"}},
+                      RectangleCase{"EmptyDrawsNothing", WHITE_BRUSH, 1, 1, 1, 3, {"bbb", "bbb", "bbb"}},
+                      RectangleCase{"ClippedAtTheEdges", WHITE_BRUSH, -1, -1, 3, 3, {"..#", "..#", "###"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(RectangleRule, NullPenWithABrushFillsOnlyTheInside) {
@@ -223,7 +237,8 @@ TEST(WindowOrigin, ShiftsLogicalCoordinatesAndGivesThePreviousOrigin) {
   SelectObject(canvas.dc(), GetStockObject(NULL_BRUSH));
   EXPECT_EQ(SetWindowOrg(canvas.dc(), -2, -1), 0u);
   Rectangle(canvas.dc(), 0, 0, 3, 3);
-  EXPECT_EQ(SetWindowOrg(canvas.dc(), 3, 0), static_cast<DWORD>(MAKELONG(static_cast<WORD>(-2), static_cast<WORD>(-1))));
+  EXPECT_EQ(SetWindowOrg(canvas.dc(), 3, 0),
+            static_cast<DWORD>(MAKELONG(static_cast<WORD>(-2), static_cast<WORD>(-1))));
   const POINT line[] = {{3, 4}, {7, 4}};
   Polyline(canvas.dc(), line, 2);
   EXPECT_TRUE(PixelsMatch(canvas.pixels(), 0, 0, {"......", "..###.", "..#.#.", "..###.", "####.."}, kLegend));

@@ -53,8 +53,8 @@ TEST_F(PaintTest, DrawsOnTheSurfaceMarksTheWindowPaintedAndPresentsIt) {
   EXPECT_FALSE(window->needsPaint);
   EXPECT_FALSE(window->painting);
   EXPECT_EQ(host.presented, std::vector<HWND>{hwnd});
-  const std::vector<uint32_t> expected = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0, 0, 0, 0,
-                                          0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+  const std::vector<uint32_t> expected = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0,        0,
+                                          0,        0,        0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
   EXPECT_EQ(window->surface.pixels, expected);
 }
 

@@ -130,7 +130,10 @@ TEST(NativeTextTest, ShiftJisToUtf8) {
       {"second byte 0x5C", "\x95\x5C\x83\x5C", "表ソ"},
       {"half-width katakana", "\xB6\xC5", "ｶﾅ"},
       {"lone lead byte at the end", "AB\x81", "AB\uFFFD"},
-      {"byte that is no character", "A\xFF" "B", "A\uFFFDB"},
+      {"byte that is no character",
+       "A\xFF"
+       "B",
+       "A\uFFFDB"},
   };
   for (const Case& c : cases) EXPECT_EQ(platform::ShiftJisToUtf8(c.shiftJis), c.utf8) << c.name;
 }
@@ -138,7 +141,9 @@ TEST(NativeTextTest, ShiftJisToUtf8) {
 TEST(NativeTextTest, Utf8ToShiftJisMarksWhatCodePage932Lacks) {
   EXPECT_EQ(platform::Utf8ToShiftJis("山田 A"), "\x8E\x52\x93\x63 A");
   EXPECT_EQ(platform::Utf8ToShiftJis("a\U0001F600b"), "a?b");
-  EXPECT_EQ(platform::Utf8ToShiftJis("a\xFF" "b"), "a?b");
+  EXPECT_EQ(platform::Utf8ToShiftJis("a\xFF"
+                                     "b"),
+            "a?b");
 }
 
 TEST(NativeTextTest, ValidUtf8ReplacesWhatIsNotUtf8) {

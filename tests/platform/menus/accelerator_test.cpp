@@ -92,21 +92,20 @@ constexpr LPARAM kAltContext = 0x20000001;
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, AcceleratorModifiers,
-    ::testing::Values(
-        ModifierCase{"PlainKey", {}, 'N', WM_KEYDOWN, 1, 214},
-        ModifierCase{"ShiftIsNotPlain", {VK_SHIFT}, 'N', WM_KEYDOWN, 1, 0},
-        ModifierCase{"CtrlIsNotPlain", {VK_CONTROL}, 'N', WM_KEYDOWN, 1, 0},
-        ModifierCase{"AltByKeyState", {VK_MENU}, 'N', WM_SYSKEYDOWN, 1, 314},
-        ModifierCase{"AltByContextBit", {}, 'N', WM_SYSKEYDOWN, kAltContext, 314},
-        ModifierCase{"SystemKeyWithoutAlt", {}, 'N', WM_SYSKEYDOWN, 1, 214},
-        ModifierCase{"AltShiftMatchesNeither", {VK_MENU, VK_SHIFT}, 'N', WM_SYSKEYDOWN, kAltContext, 0},
-        ModifierCase{"ShiftEntry", {VK_SHIFT}, VK_TAB, WM_KEYDOWN, 1, 217},
-        ModifierCase{"ShiftEntryWithoutShift", {}, VK_TAB, WM_KEYDOWN, 1, 0},
-        ModifierCase{"ShiftEntryWithCtrlToo", {VK_SHIFT, VK_CONTROL}, VK_TAB, WM_KEYDOWN, 1, 0},
-        ModifierCase{"LastEntry", {}, VK_ESCAPE, WM_KEYDOWN, 1, 211},
-        ModifierCase{"EntryAfterTheEndFlag", {}, 'Z', WM_KEYDOWN, 1, 0},
-        ModifierCase{"EntryWithoutVirtualKeyFlag", {}, 'Q', WM_KEYDOWN, 1, 0},
-        ModifierCase{"KeyNotInTable", {}, 'B', WM_KEYDOWN, 1, 0}),
+    ::testing::Values(ModifierCase{"PlainKey", {}, 'N', WM_KEYDOWN, 1, 214},
+                      ModifierCase{"ShiftIsNotPlain", {VK_SHIFT}, 'N', WM_KEYDOWN, 1, 0},
+                      ModifierCase{"CtrlIsNotPlain", {VK_CONTROL}, 'N', WM_KEYDOWN, 1, 0},
+                      ModifierCase{"AltByKeyState", {VK_MENU}, 'N', WM_SYSKEYDOWN, 1, 314},
+                      ModifierCase{"AltByContextBit", {}, 'N', WM_SYSKEYDOWN, kAltContext, 314},
+                      ModifierCase{"SystemKeyWithoutAlt", {}, 'N', WM_SYSKEYDOWN, 1, 214},
+                      ModifierCase{"AltShiftMatchesNeither", {VK_MENU, VK_SHIFT}, 'N', WM_SYSKEYDOWN, kAltContext, 0},
+                      ModifierCase{"ShiftEntry", {VK_SHIFT}, VK_TAB, WM_KEYDOWN, 1, 217},
+                      ModifierCase{"ShiftEntryWithoutShift", {}, VK_TAB, WM_KEYDOWN, 1, 0},
+                      ModifierCase{"ShiftEntryWithCtrlToo", {VK_SHIFT, VK_CONTROL}, VK_TAB, WM_KEYDOWN, 1, 0},
+                      ModifierCase{"LastEntry", {}, VK_ESCAPE, WM_KEYDOWN, 1, 211},
+                      ModifierCase{"EntryAfterTheEndFlag", {}, 'Z', WM_KEYDOWN, 1, 0},
+                      ModifierCase{"EntryWithoutVirtualKeyFlag", {}, 'Q', WM_KEYDOWN, 1, 0},
+                      ModifierCase{"KeyNotInTable", {}, 'B', WM_KEYDOWN, 1, 0}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(AcceleratorTest, MessagesOtherThanKeyDownPass) {

@@ -36,18 +36,22 @@ TEST_P(MenuLabelTest, ShowsTheTextWithoutItsMarks) {
 
 // "\x83\x74\x83\x40" is two double-byte characters; "\x83\x5C" carries a
 // second byte that looks like a backslash; "\xCC" is a half-width kana.
-INSTANTIATE_TEST_SUITE_P(
-    Labels, MenuLabelTest,
-    ::testing::Values(
-        LabelCase{"JapanesePairShowsOnlyTheLatinLetter", "\x83\x74\x83\x40(\x1E" "F\x1F\xCC)", "\x83\x74\x83\x40(F)", 5},
-        LabelCase{"PairBeforeThreeDots", "AB(\x1E" "K\x1F\xB7)...", "AB(K)...", 3},
-        LabelCase{"OrdinaryMnemonic", "\x83\x5C(&P)...", "\x83\x5C(P)...", 3},
-        LabelCase{"DoubledAmpersandIsOneAmpersand", "A&&B", "A&B", -1},
-        LabelCase{"FirstMnemonicCounts", "&A&B", "AB", 0},
-        LabelCase{"NoMarks", " ", " ", -1},
-        LabelCase{"LoneTrailingAmpersandStays", "A&", "A&", -1},
-        LabelCase{"Empty", "", "", -1}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Labels, MenuLabelTest,
+                         ::testing::Values(LabelCase{"JapanesePairShowsOnlyTheLatinLetter",
+                                                     "\x83\x74\x83\x40(\x1E"
+                                                     "F\x1F\xCC)",
+                                                     "\x83\x74\x83\x40(F)", 5},
+                                           LabelCase{"PairBeforeThreeDots",
+                                                     "AB(\x1E"
+                                                     "K\x1F\xB7)...",
+                                                     "AB(K)...", 3},
+                                           LabelCase{"OrdinaryMnemonic", "\x83\x5C(&P)...", "\x83\x5C(P)...", 3},
+                                           LabelCase{"DoubledAmpersandIsOneAmpersand", "A&&B", "A&B", -1},
+                                           LabelCase{"FirstMnemonicCounts", "&A&B", "AB", 0},
+                                           LabelCase{"NoMarks", " ", " ", -1},
+                                           LabelCase{"LoneTrailingAmpersandStays", "A&", "A&", -1},
+                                           LabelCase{"Empty", "", "", -1}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 class MenuBarTest : public kavo::test::PlatformTest {
  protected:
@@ -64,10 +68,16 @@ class MenuBarTest : public kavo::test::PlatformTest {
 };
 
 TEST_F(MenuBarTest, AMnemonicLetterFindsItsItemInEitherCase) {
-  Append(MF_STRING, 1, "A(\x1E" "F\x1F\xCC)");
-  Append(MF_STRING, 2, "B(\x1E" "S\x1F\xBE)");
+  Append(MF_STRING, 1,
+         "A(\x1E"
+         "F\x1F\xCC)");
+  Append(MF_STRING, 2,
+         "B(\x1E"
+         "S\x1F\xBE)");
   Append(MF_STRING, 3, "Second(&S)");
-  Append(MF_STRING, 4, "C(\x1E" "H\x1F\xCD)");
+  Append(MF_STRING, 4,
+         "C(\x1E"
+         "H\x1F\xCD)");
   EXPECT_EQ(platform::FindMenuMnemonic(bar, 'f'), 0);
   EXPECT_EQ(platform::FindMenuMnemonic(bar, 'S'), 1) << "the first of two with the same letter";
   EXPECT_EQ(platform::FindMenuMnemonic(bar, 'H'), 3);

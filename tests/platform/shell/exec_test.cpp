@@ -124,9 +124,11 @@ TEST_F(WinExecTest, TheDesktopsTextHandlerComesBeforeTheKnownEditors) {
     std::vector<std::string> recorded;
   } rows[] = {
       {"the handler's Exec line with the file for %U",
-       "[Desktop Entry]\nName=Test\nExec=handler --new-window %U\n", {"handler", "--new-window", file}},
+       "[Desktop Entry]\nName=Test\nExec=handler --new-window %U\n",
+       {"handler", "--new-window", file}},
       {"a handler that needs a terminal is passed over",
-       "[Desktop Entry]\nExec=handler %f\nTerminal=true\n", {"gedit", file}},
+       "[Desktop Entry]\nExec=handler %f\nTerminal=true\n",
+       {"gedit", file}},
       {"without xdg-mime the first known editor on PATH", "", {"gedit", file}},
   };
   for (const auto& row : rows) {
@@ -165,7 +167,9 @@ TEST(DesktopEntryTest, ExecLinesGiveTheirArgumentsForOneFile) {
     std::vector<std::string> arguments;
   } rows[] = {
       {"a file code alone", "gedit %F", {"gedit", "/d/a b.bir"}},
-      {"quoted arguments and their escapes", R"("my editor" "say \"hi\"" %u)", {"my editor", "say \"hi\"", "/d/a b.bir"}},
+      {"quoted arguments and their escapes",
+       R"("my editor" "say \"hi\"" %u)",
+       {"my editor", "say \"hi\"", "/d/a b.bir"}},
       {"a file code inside an argument", "edit --file=%f", {"edit", "--file=/d/a b.bir"}},
       {"other codes go, %% stays", "edit %i %c 100%% %f", {"edit", "100%", "/d/a b.bir"}},
       {"no file code: the file comes last", "edit -w", {"edit", "-w", "/d/a b.bir"}},
