@@ -32,6 +32,8 @@ class InputRouter : public QObject {
  public:
   InputRouter();
   ~InputRouter() override;
+  InputRouter(const InputRouter&) = delete;
+  InputRouter& operator=(const InputRouter&) = delete;
   // Gives the control's widget the key of the posted message of that time.
   void Deliver(HWND hwnd, DWORD messageTime);
 

@@ -23,6 +23,8 @@ class QtHost final : public Host {
  public:
   QtHost();
   ~QtHost() override;
+  QtHost(const QtHost&) = delete;
+  QtHost& operator=(const QtHost&) = delete;
 
   void WindowCreated(HWND hwnd) override;
   void WindowDestroyed(HWND hwnd) override;

@@ -71,7 +71,7 @@ const FileCase kFileCases[] = {
     {"EmptyAndDelimiterLinesChangeNothing", "\r\n , \r\nA 1990 1 1\r\n", {"A \t726468\tN\t"}},
     {"DoubleQuotesOnlySeparate", "\"Ito Akiko,\" 1990 1 1\r\n", {"Ito Akiko \t726468\tN\t"}},
     {"NulEndsALineAndSkipsTheNextByte",
-     std::string("A 1990 1 1\0xB 1991 2 2\r\n", 25),
+     std::string("A 1990 1 1\0xB 1991 2 2\r\n\0", 25),
      {"A \t726468\tN\t", "B \t726865\tN\t"}},
     {"TerminatorThenNulEndsTheData", std::string("A 1990 1 1\r\0B 1991 2 2\r\n", 24), {"A \t726468\tN\t"}},
     {"LineOf200BytesIsReadFor127",

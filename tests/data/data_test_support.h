@@ -14,6 +14,8 @@ class TempFolder {
  public:
   TempFolder();
   ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
   // Writes bytes to a file of that name and gives its path.
   std::string Write(const std::string& name, const std::string& bytes) const;
   const std::string& path() const { return path_; }
@@ -29,6 +31,8 @@ class ListBox {
  public:
   ListBox();
   ~ListBox();
+  ListBox(const ListBox&) = delete;
+  ListBox& operator=(const ListBox&) = delete;
   HWND handle() const { return handle_; }
   std::vector<std::string> Entries() const;
 

@@ -96,7 +96,8 @@ TEST_P(MainAcceleratorEntry, FiresWithExactlyItsModifiersAndOnlyThen) {
   const Key& entry = GetParam();
   ASSERT_NE(table, 0);
   EXPECT_EQ(Press(entry.key, entry.modifiers), entry.command);
-  for (BYTE other = 0; other <= (FSHIFT | FCONTROL | FALT); other = static_cast<BYTE>(other + FSHIFT)) {
+  for (int modifiers = 0; modifiers <= (FSHIFT | FCONTROL | FALT); modifiers += FSHIFT) {
+    const auto other = static_cast<BYTE>(modifiers);
     if (other == entry.modifiers) continue;
     WPARAM expected = 0;  // unless another entry names this key with these modifiers
     for (const Key& key : kKeys)

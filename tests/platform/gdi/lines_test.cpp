@@ -31,6 +31,8 @@ void Fill(const Canvas& canvas, COLORREF color) {
 class PenScope {
  public:
   PenScope(HDC dc, int style) : dc_(dc), pen_(CreatePen(style, 0, RGB(0, 0, 0))) { previous_ = SelectObject(dc, pen_); }
+  PenScope(const PenScope&) = delete;
+  PenScope& operator=(const PenScope&) = delete;
   ~PenScope() {
     SelectObject(dc_, previous_);
     DeleteObject(pen_);

@@ -16,6 +16,8 @@ class TempDir {
     char pattern[] = "/tmp/kavo-kernel-XXXXXX";
     path_ = mkdtemp(pattern);
   }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
   ~TempDir() { std::system(("rm -rf '" + path_ + "'").c_str()); }
   std::string Write(const std::string& name, const std::string& bytes) const {
     std::string file = path_ + "/" + name;
