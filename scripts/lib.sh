@@ -28,7 +28,7 @@ kavo_install() {
 KAVO_BUILD_PACKAGES="g++ cmake ninja-build pkgconf qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic libgl-dev"
 # What the tests add: unit tests, benchmarks, fuzzing, the real X server, and
 # the tools that check the desktop files, the icons and the Debian package.
-KAVO_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb openbox xdotool x11-utils imagemagick faketime xauth desktop-file-utils appstream libxml2-utils shared-mime-info groff-base librsvg2-bin dpkg-dev file"
+KAVO_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb openbox xdotool x11-utils imagemagick faketime xauth desktop-file-utils appstream libxml2-utils shared-mime-info groff-base librsvg2-bin dpkg-dev file gcal poppler-utils"
 
 kavo_build() {
   local dir=$1; shift

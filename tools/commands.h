@@ -7,6 +7,11 @@ namespace kavo::cli {
 
 int RunRhythmCommand(int argc, char** argv);
 int RunCompatCommand(int argc, char** argv);
+// In the drawing helper only.
 int RunRenderCommand(int argc, char** argv);
+
+// The lines of --help of the commands that run in the drawing helper.
+inline constexpr char kRenderUsage[] =
+    "render FILE [--month YYYY-MM] [--today YYYY-MM-DD] -o OUT.png  a picture of the program's window";
 
 }  // namespace kavo::cli
