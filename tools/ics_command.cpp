@@ -78,26 +78,26 @@ struct CriticalDay {
   DayKind kind;
 };
 
-// The triple critical days of a person born on `birth` in [from, end).
-std::vector<CriticalDay> TripleCriticalDays(int32_t birth, int32_t from, int32_t end) {
-  std::vector<CriticalDay> days;
+// Hands each triple critical day of a person born on `birth` in [from, end)
+// to visit, in order, as soon as it is found.
+template <typename Visit>
+void ForEachTripleCriticalDay(int32_t birth, int32_t from, int32_t end, Visit visit) {
   for (int32_t day = std::max(from, birth); day < end;) {
     uint32_t elapsed = static_cast<uint32_t>(day - birth);
     uint16_t code = FindNextTripleCritical(elapsed);
     if (code & kPairFlag) {
       int32_t first = day + (code & ~kPairFlag);
-      if (first < end) days.push_back({first, DayKind::kPairFirst});
-      if (first + 1 < end) days.push_back({first + 1, DayKind::kPairSecond});
+      if (first < end) visit(CriticalDay{first, DayKind::kPairFirst});
+      if (first + 1 < end) visit(CriticalDay{first + 1, DayKind::kPairSecond});
       day = first + 2;
       continue;
     }
     // Only a day asked about can be the second of a pair; its first lies
     // before the range.
     bool second = code == 0 && elapsed > 0 && FindNextTripleCritical(elapsed - 1) == kPairFlag;
-    if (day + code < end) days.push_back({day + code, second ? DayKind::kPairSecond : DayKind::kSingle});
+    if (day + code < end) visit(CriticalDay{day + code, second ? DayKind::kPairSecond : DayKind::kSingle});
     day += code + 1;
   }
-  return days;
 }
 
 std::string BasicDate(int32_t dayNumber) {
@@ -162,16 +162,19 @@ std::string Event(const Person& person, const CriticalDay& day, const std::strin
          ContentLine("END:VEVENT");
 }
 
-std::string Calendar(const MasterData& data, int32_t from, int32_t end) {
+// Writes each event as soon as it is made, so that memory stays the same
+// however long the calendar grows.
+void WriteCalendar(FILE* out, const MasterData& data, int32_t from, int32_t end) {
+  auto write = [out](const std::string& text) { std::fwrite(text.data(), 1, text.size(), out); };
   std::string stamp = UtcStamp();
-  std::string out =
-      ContentLine("BEGIN:VCALENDAR") + ContentLine("VERSION:2.0") + ContentLine("PRODID:-//KAVO//kavo-cli//JA") +
-      ContentLine("CALSCALE:GREGORIAN") +
-      ContentLine("X-WR-CALNAME:" +
-                  EscapeText(data.title.empty() ? "カボラ" : "カボラ " + platform::ShiftJisToUtf8(data.title)));
+  write(ContentLine("BEGIN:VCALENDAR") + ContentLine("VERSION:2.0") + ContentLine("PRODID:-//KAVO//kavo-cli//JA") +
+        ContentLine("CALSCALE:GREGORIAN") +
+        ContentLine("X-WR-CALNAME:" +
+                    EscapeText(data.title.empty() ? "カボラ" : "カボラ " + platform::ShiftJisToUtf8(data.title))));
   for (const Person& person : PeopleOf(data))
-    for (const CriticalDay& day : TripleCriticalDays(person.birth, from, end)) out += Event(person, day, stamp);
-  return out + ContentLine("END:VCALENDAR");
+    ForEachTripleCriticalDay(person.birth, from, end,
+                             [&](const CriticalDay& day) { write(Event(person, day, stamp)); });
+  write(ContentLine("END:VCALENDAR"));
 }
 
 bool Readable(const std::string& shiftJisPath) {
@@ -190,8 +193,7 @@ int RunIcsCommand(int argc, char** argv) {
     std::fprintf(stderr, "kavo-cli: ics: cannot read %s\n", arguments.file.c_str());
     return 1;
   }
-  std::string calendar = Calendar(data, arguments.from, EndOfRange(arguments.from, arguments.months));
-  std::fwrite(calendar.data(), 1, calendar.size(), stdout);
+  WriteCalendar(stdout, data, arguments.from, EndOfRange(arguments.from, arguments.months));
   return 0;
 }
 
