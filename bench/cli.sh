@@ -32,3 +32,7 @@ done
   -- "ics, 120 months" "$cli" ics "$scratch/1000.bir" --from 2000-01-01 --months 120 \
   -- "ics, 1200 months" "$cli" ics "$scratch/1000.bir" --from 2000-01-01 --months 1200 \
   -- "entries --json" "$cli" entries --json "$scratch/1000.bir"
+
+echo "== 1,000 people: today (target: under 20 ms)"
+"$compare" "$runs" "today" "$cli" today "$scratch/1000.bir" --date 2025-06-15 \
+  -- "today --json" "$cli" today "$scratch/1000.bir" --date 2025-06-15 --json

@@ -9,7 +9,6 @@
 
 #include "calc/calendar.h"
 #include "calc/rhythm.h"
-#include "data/birthday_file.h"
 #include "tools/cli_support.h"
 #include "tools/icalendar.h"
 #include "tools/master_list.h"
@@ -177,18 +176,13 @@ void WriteCalendar(FILE* out, const MasterData& data, int32_t from, int32_t end)
   write(ContentLine("END:VCALENDAR"));
 }
 
-bool Readable(const std::string& shiftJisPath) {
-  BirthdayBuffer buffer;
-  return buffer.bytes() && ReadBirthdayData(shiftJisPath.c_str(), buffer.bytes());
-}
-
 }  // namespace
 
 int RunIcsCommand(int argc, char** argv) {
   Arguments arguments = ParseArguments(argc, argv);
   bool readable = false;
   MasterData data = ReadIntoMasterList({arguments.file},
-                                       [&](const std::string& shiftJis, uint32_t) { readable = Readable(shiftJis); });
+                                       [&](const std::string& shiftJis, uint32_t) { readable = BirthdayFileReadable(shiftJis); });
   if (!readable) {
     std::fprintf(stderr, "kavo-cli: ics: cannot read %s\n", arguments.file.c_str());
     return 1;

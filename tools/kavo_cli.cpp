@@ -6,6 +6,7 @@
 #include "tools/draw_helper.h"
 #include "tools/entries_command.h"
 #include "tools/ics_command.h"
+#include "tools/today_command.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ const Command kCommands[] = {
     {"entries", kavo::cli::RunEntriesCommand,
      "entries [--raw | --json] FILE [MORE_FILES...]  what the program reads from birthday files"},
     {"ics", kavo::cli::RunIcsCommand, "ics FILE [--from YYYY-MM-DD] [--months N]  triple critical days as a calendar"},
+    {"today", kavo::cli::RunTodayCommand,
+     "today FILE [MORE_FILES...] [--date YYYY-MM-DD] [--days N] [--json]  everybody's day at a glance"},
 #ifdef KAVO_DRAW_HELPER_FROM_BIN
     {"render", [](int argc, char** argv) { return RunInDrawHelper("render", argc, argv); }, kavo::cli::kRenderUsage},
 #endif
