@@ -12,6 +12,7 @@
 #include "tools/cli_support.h"
 #include "tools/icalendar.h"
 #include "tools/master_list.h"
+#include "tools/triple_critical_days.h"
 #include "win16.h"
 
 namespace kavo::cli {
@@ -68,35 +69,6 @@ int32_t EndOfRange(int32_t from, int months) {
   uint16_t year = static_cast<uint16_t>(index / 12), month = static_cast<uint16_t>(index % 12 + 1);
   if (year > 9999) return MakeDayNumber(9999, 12, 31) + 1;
   return MakeDayNumber(year, month, std::min(date.day, DaysInMonth(year, month)));
-}
-
-enum class DayKind { kSingle, kPairFirst, kPairSecond };
-
-struct CriticalDay {
-  int32_t day;
-  DayKind kind;
-};
-
-// Hands each triple critical day of a person born on `birth` in [from, end)
-// to visit, in order, as soon as it is found.
-template <typename Visit>
-void ForEachTripleCriticalDay(int32_t birth, int32_t from, int32_t end, Visit visit) {
-  for (int32_t day = std::max(from, birth); day < end;) {
-    uint32_t elapsed = static_cast<uint32_t>(day - birth);
-    uint16_t code = FindNextTripleCritical(elapsed);
-    if (code & kPairFlag) {
-      int32_t first = day + (code & ~kPairFlag);
-      if (first < end) visit(CriticalDay{first, DayKind::kPairFirst});
-      if (first + 1 < end) visit(CriticalDay{first + 1, DayKind::kPairSecond});
-      day = first + 2;
-      continue;
-    }
-    // Only a day asked about can be the second of a pair; its first lies
-    // before the range.
-    bool second = code == 0 && elapsed > 0 && FindNextTripleCritical(elapsed - 1) == kPairFlag;
-    if (day + code < end) visit(CriticalDay{day + code, second ? DayKind::kPairSecond : DayKind::kSingle});
-    day += code + 1;
-  }
 }
 
 std::string BasicDate(int32_t dayNumber) {
@@ -181,8 +153,8 @@ void WriteCalendar(FILE* out, const MasterData& data, int32_t from, int32_t end)
 int RunIcsCommand(int argc, char** argv) {
   Arguments arguments = ParseArguments(argc, argv);
   bool readable = false;
-  MasterData data = ReadIntoMasterList({arguments.file},
-                                       [&](const std::string& shiftJis, uint32_t) { readable = BirthdayFileReadable(shiftJis); });
+  MasterData data = ReadIntoMasterList(
+      {arguments.file}, [&](const std::string& shiftJis, uint32_t) { readable = BirthdayFileReadable(shiftJis); });
   if (!readable) {
     std::fprintf(stderr, "kavo-cli: ics: cannot read %s\n", arguments.file.c_str());
     return 1;
