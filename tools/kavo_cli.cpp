@@ -23,6 +23,7 @@ const Command kCommands[] = {
      "today FILE [MORE_FILES...] [--date YYYY-MM-DD] [--days N] [--json]  everybody's day at a glance"},
 #ifdef KAVO_DRAW_HELPER_FROM_BIN
     {"render", [](int argc, char** argv) { return RunInDrawHelper("render", argc, argv); }, kavo::cli::kRenderUsage},
+    {"sheet", [](int argc, char** argv) { return RunInDrawHelper("sheet", argc, argv); }, kavo::cli::kSheetUsage},
 #endif
 };
 

@@ -92,7 +92,6 @@ struct PersonDay {
 };
 
 const char* SexLetter(uint16_t sex) { return sex == kSexMale ? "M" : sex == kSexFemale ? "F" : "N"; }
-const char* SexJapanese(uint16_t sex) { return sex == kSexMale ? "男" : sex == kSexFemale ? "女" : "－"; }
 
 // ---- JSON: the members of rhythm --json and the person's own.
 
@@ -126,9 +125,6 @@ void PrintJson(const std::vector<PersonDay>& people, int32_t day) {
 constexpr int kRhythmColumn = 12;
 constexpr int kTripleColumn = 22;
 constexpr int kMaxNameColumn = 24;
-
-// Indexed by WeekdayIndex, 0 being Wednesday.
-const char* const kWeekdays[7] = {"水", "木", "金", "土", "日", "月", "火"};
 
 std::string RhythmCell(const PersonDay& person, int rhythm) {
   if (!person.report) return "－";
@@ -164,7 +160,7 @@ void PrintLine(std::vector<std::string> cells, const std::vector<int>& widths) {
 }
 
 void PrintPlain(const std::string& title, const std::vector<PersonDay>& people, int32_t day) {
-  std::printf("%s（%s）  %s\n", FormatIsoDate(day).c_str(), kWeekdays[WeekdayIndex(day)],
+  std::printf("%s（%s）  %s\n", FormatIsoDate(day).c_str(), JapaneseWeekday(day),
               platform::ShiftJisToUtf8(title).c_str());
   int nameColumn = TerminalWidth("名前");
   for (const PersonDay& person : people)

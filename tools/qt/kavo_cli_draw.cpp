@@ -7,6 +7,7 @@ namespace {
 
 const kavo::cli::Command kCommands[] = {
     {"render", kavo::cli::RunRenderCommand, kavo::cli::kRenderUsage},
+    {"sheet", kavo::cli::RunSheetCommand, kavo::cli::kSheetUsage},
 };
 
 }  // namespace
