@@ -26,10 +26,10 @@ QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), st
 
 QImage ImageOf(const platform::Pixels& pixels) {
   QImage image(pixels.width, pixels.height, QImage::Format_RGB32);
+  auto source = pixels.rows.begin();
   for (int y = 0; y < pixels.height; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(image.scanLine(y));
-    for (int x = 0; x < pixels.width; ++x)
-      row[x] = 0xFF000000u | pixels.rows[static_cast<size_t>(y * pixels.width + x)];
+    for (int x = 0; x < pixels.width; ++x) row[x] = 0xFF000000u | *source++;
   }
   return image;
 }
@@ -79,7 +79,7 @@ class SheetPainter {
     painter_.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Text(person.name), &nameBox);
     font.setPointSizeF(9);
     painter_.setFont(font);
-    line.setLeft(nameBox.right() + 3 * kUnitsPerPixel * 4);
+    line.setLeft(nameBox.right() + 12 * kUnitsPerPixel);
     painter_.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Text(person.details));
     const int chartTop = top + kNameLineHeight;
     painter_.drawImage(Place(left_, chartTop, kPanelWidth, kChartHeight),
