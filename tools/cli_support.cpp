@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "calc/calendar.h"
+#include "state/person_selection.h"
 
 namespace kavo::cli {
 namespace {
@@ -60,6 +61,13 @@ const char* WeekdayName(int32_t dayNumber) {
   static const char* const kNames[7] = {"Wednesday", "Thursday", "Friday", "Saturday", "Sunday", "Monday", "Tuesday"};
   return kNames[WeekdayIndex(dayNumber)];
 }
+
+const char* JapaneseWeekday(int32_t dayNumber) {
+  static const char* const kNames[7] = {"水", "木", "金", "土", "日", "月", "火"};
+  return kNames[WeekdayIndex(dayNumber)];
+}
+
+const char* SexJapanese(uint16_t sex) { return sex == kSexMale ? "男" : sex == kSexFemale ? "女" : "－"; }
 
 int32_t TodayDayNumber() {
   std::time_t now = std::time(nullptr);

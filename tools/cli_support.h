@@ -30,6 +30,10 @@ int32_t RequireIsoDate(const std::string& text, const char* what);
 std::string FormatIsoDate(int32_t dayNumber);
 // English weekday name of a day number ("Sunday").
 const char* WeekdayName(int32_t dayNumber);
+// Japanese weekday name of a day number, one character ("日").
+const char* JapaneseWeekday(int32_t dayNumber);
+// The sex as one Japanese character: 男, 女, or － when not given.
+const char* SexJapanese(uint16_t sex);
 // Today's local date as a day number.
 int32_t TodayDayNumber();
 // text as a JSON string literal, quotes included. text must be UTF-8.

@@ -9,10 +9,10 @@
 
 #include "calc/calendar.h"
 #include "calc/rhythm.h"
-#include "data/birthday_file.h"
 #include "tools/cli_support.h"
 #include "tools/icalendar.h"
 #include "tools/master_list.h"
+#include "tools/triple_critical_days.h"
 #include "win16.h"
 
 namespace kavo::cli {
@@ -69,35 +69,6 @@ int32_t EndOfRange(int32_t from, int months) {
   uint16_t year = static_cast<uint16_t>(index / 12), month = static_cast<uint16_t>(index % 12 + 1);
   if (year > 9999) return MakeDayNumber(9999, 12, 31) + 1;
   return MakeDayNumber(year, month, std::min(date.day, DaysInMonth(year, month)));
-}
-
-enum class DayKind { kSingle, kPairFirst, kPairSecond };
-
-struct CriticalDay {
-  int32_t day;
-  DayKind kind;
-};
-
-// The triple critical days of a person born on `birth` in [from, end).
-std::vector<CriticalDay> TripleCriticalDays(int32_t birth, int32_t from, int32_t end) {
-  std::vector<CriticalDay> days;
-  for (int32_t day = std::max(from, birth); day < end;) {
-    uint32_t elapsed = static_cast<uint32_t>(day - birth);
-    uint16_t code = FindNextTripleCritical(elapsed);
-    if (code & kPairFlag) {
-      int32_t first = day + (code & ~kPairFlag);
-      if (first < end) days.push_back({first, DayKind::kPairFirst});
-      if (first + 1 < end) days.push_back({first + 1, DayKind::kPairSecond});
-      day = first + 2;
-      continue;
-    }
-    // Only a day asked about can be the second of a pair; its first lies
-    // before the range.
-    bool second = code == 0 && elapsed > 0 && FindNextTripleCritical(elapsed - 1) == kPairFlag;
-    if (day + code < end) days.push_back({day + code, second ? DayKind::kPairSecond : DayKind::kSingle});
-    day += code + 1;
-  }
-  return days;
 }
 
 std::string BasicDate(int32_t dayNumber) {
@@ -162,21 +133,19 @@ std::string Event(const Person& person, const CriticalDay& day, const std::strin
          ContentLine("END:VEVENT");
 }
 
-std::string Calendar(const MasterData& data, int32_t from, int32_t end) {
+// Writes each event as soon as it is made, so that memory stays the same
+// however long the calendar grows.
+void WriteCalendar(FILE* out, const MasterData& data, int32_t from, int32_t end) {
+  auto write = [out](const std::string& text) { std::fwrite(text.data(), 1, text.size(), out); };
   std::string stamp = UtcStamp();
-  std::string out =
-      ContentLine("BEGIN:VCALENDAR") + ContentLine("VERSION:2.0") + ContentLine("PRODID:-//KAVO//kavo-cli//JA") +
-      ContentLine("CALSCALE:GREGORIAN") +
-      ContentLine("X-WR-CALNAME:" +
-                  EscapeText(data.title.empty() ? "カボラ" : "カボラ " + platform::ShiftJisToUtf8(data.title)));
+  write(ContentLine("BEGIN:VCALENDAR") + ContentLine("VERSION:2.0") + ContentLine("PRODID:-//KAVO//kavo-cli//JA") +
+        ContentLine("CALSCALE:GREGORIAN") +
+        ContentLine("X-WR-CALNAME:" +
+                    EscapeText(data.title.empty() ? "カボラ" : "カボラ " + platform::ShiftJisToUtf8(data.title))));
   for (const Person& person : PeopleOf(data))
-    for (const CriticalDay& day : TripleCriticalDays(person.birth, from, end)) out += Event(person, day, stamp);
-  return out + ContentLine("END:VCALENDAR");
-}
-
-bool Readable(const std::string& shiftJisPath) {
-  BirthdayBuffer buffer;
-  return buffer.bytes() && ReadBirthdayData(shiftJisPath.c_str(), buffer.bytes());
+    ForEachTripleCriticalDay(person.birth, from, end,
+                             [&](const CriticalDay& day) { write(Event(person, day, stamp)); });
+  write(ContentLine("END:VCALENDAR"));
 }
 
 }  // namespace
@@ -184,14 +153,13 @@ bool Readable(const std::string& shiftJisPath) {
 int RunIcsCommand(int argc, char** argv) {
   Arguments arguments = ParseArguments(argc, argv);
   bool readable = false;
-  MasterData data = ReadIntoMasterList({arguments.file},
-                                       [&](const std::string& shiftJis, uint32_t) { readable = Readable(shiftJis); });
+  MasterData data = ReadIntoMasterList(
+      {arguments.file}, [&](const std::string& shiftJis, uint32_t) { readable = BirthdayFileReadable(shiftJis); });
   if (!readable) {
     std::fprintf(stderr, "kavo-cli: ics: cannot read %s\n", arguments.file.c_str());
     return 1;
   }
-  std::string calendar = Calendar(data, arguments.from, EndOfRange(arguments.from, arguments.months));
-  std::fwrite(calendar.data(), 1, calendar.size(), stdout);
+  WriteCalendar(stdout, data, arguments.from, EndOfRange(arguments.from, arguments.months));
   return 0;
 }
 

@@ -1,20 +1,17 @@
 // kavo-cli: the companion of the program for users who want numbers rather
-// than pictures, and for scripts.
-#include <cstdio>
-#include <cstring>
-
-#include "tools/cli_support.h"
+// than pictures, and for scripts. It loads no Qt: the commands that draw
+// run in the drawing helper.
+#include "tools/command_line.h"
 #include "tools/commands.h"
+#include "tools/draw_helper.h"
 #include "tools/entries_command.h"
 #include "tools/ics_command.h"
+#include "tools/today_command.h"
 
 namespace {
 
-struct Command {
-  const char* name;
-  int (*run)(int argc, char** argv);
-  const char* usage;
-};
+using kavo::cli::Command;
+using kavo::cli::RunInDrawHelper;
 
 const Command kCommands[] = {
     {"rhythm", kavo::cli::RunRhythmCommand, "rhythm BIRTH [DATE] [--json]   phases and next triple critical day"},
@@ -22,36 +19,14 @@ const Command kCommands[] = {
     {"entries", kavo::cli::RunEntriesCommand,
      "entries [--raw | --json] FILE [MORE_FILES...]  what the program reads from birthday files"},
     {"ics", kavo::cli::RunIcsCommand, "ics FILE [--from YYYY-MM-DD] [--months N]  triple critical days as a calendar"},
-#ifdef KAVO_CLI_RENDER
-    {"render", kavo::cli::RunRenderCommand,
-     "render FILE [--month YYYY-MM] [--today YYYY-MM-DD] -o OUT.png  a picture of the program's window"},
+    {"today", kavo::cli::RunTodayCommand,
+     "today FILE [MORE_FILES...] [--date YYYY-MM-DD] [--days N] [--json]  everybody's day at a glance"},
+#ifdef KAVO_DRAW_HELPER_FROM_BIN
+    {"render", [](int argc, char** argv) { return RunInDrawHelper("render", argc, argv); }, kavo::cli::kRenderUsage},
+    {"sheet", [](int argc, char** argv) { return RunInDrawHelper("sheet", argc, argv); }, kavo::cli::kSheetUsage},
 #endif
 };
 
-void PrintUsage(FILE* out) {
-  std::fprintf(out, "usage: kavo-cli COMMAND ...   (dates as YYYY-MM-DD)\n");
-  for (const Command& command : kCommands) std::fprintf(out, "  kavo-cli %s\n", command.usage);
-}
-
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    PrintUsage(stdout);
-    return 0;
-  }
-  for (const Command& command : kCommands) {
-    if (argc < 2 || std::strcmp(argv[1], command.name) != 0) continue;
-    try {
-      return command.run(argc - 2, argv + 2);
-    } catch (const kavo::cli::UsageError& error) {
-      std::fprintf(stderr, "kavo-cli: %s\n", error.what());
-      return 2;
-    }
-  }
-  if (argc < 2)
-    std::fprintf(stderr, "kavo-cli: no command given; try kavo-cli --help\n");
-  else
-    std::fprintf(stderr, "kavo-cli: unknown command '%s'; try kavo-cli --help\n", argv[1]);
-  return 2;
-}
+int main(int argc, char** argv) { return kavo::cli::RunCommandLine(kCommands, argc, argv); }

@@ -26,6 +26,11 @@ MasterData ReadIntoMasterList(const std::vector<std::string>& paths, const After
   return data;
 }
 
+bool BirthdayFileReadable(const std::string& shiftJisPath) {
+  BirthdayBuffer buffer;
+  return buffer.bytes() && ReadBirthdayData(shiftJisPath.c_str(), buffer.bytes());
+}
+
 std::string EntryName(const std::string& entryText) {
   std::string name = entryText.substr(0, entryText.find('\t'));
   if (!name.empty() && name.back() == ' ') name.pop_back();

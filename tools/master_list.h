@@ -31,6 +31,9 @@ using AfterRead = std::function<void(const std::string& shiftJisPath, uint32_t f
 // paths are native (UTF-8 on Linux).
 MasterData ReadIntoMasterList(const std::vector<std::string>& paths, const AfterRead& afterRead = nullptr);
 
+// Whether the reader can read the file at all; it says nothing itself.
+bool BirthdayFileReadable(const std::string& shiftJisPath);
+
 // The name (Shift-JIS) as the lists show it: up to the TAB, without the
 // space that follows every name word.
 std::string EntryName(const std::string& entryText);

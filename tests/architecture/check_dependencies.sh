@@ -7,8 +7,8 @@
 #   panels/     calc/, state/, panels/, the resource ids and platform/include/
 #   resources/  resources/ and platform/include/
 #   app/        calc/, state/, data/, panels/, resources/, app/ and platform/include/
-#   tools/      all of these and tools/; no other folder of the program
-#               includes tools/
+#   tools/      all of these and tools/, and Qt's headers in tools/qt/; no
+#               other folder of the program includes tools/
 # Each of them names a header of its own from the root of the tree
 # ("data/person_lists.h"), one of the layer as platform/include/ holds it
 # ("win16.h"), and a library header in angle brackets: only the standard
@@ -46,7 +46,8 @@ includes() {
 # allowed TARGET RULE...: whether TARGET is one that a RULE admits. A rule
 # is a path prefix inside the tree ("calc/" or one header), "include" for
 # the headers of platform/include/, "std" for the standard library and
-# "system" for the C library's and the system's headers.
+# "system" for the C library's and the system's headers, "qt" for Qt's
+# (which the check across the tree keeps to folders named qt/).
 allowed() {
   local target=$1 rule
   shift
@@ -54,6 +55,7 @@ allowed() {
     case $rule in
       std) [[ $target =~ ^\<[a-z_]+\>$ ]] && return 0 ;;
       system) [[ $target =~ ^\<[a-z0-9_/]+\.h\>$ ]] && return 0 ;;
+      qt) [[ $target =~ ^\<Q[A-Za-z]+\>$ ]] && return 0 ;;
       include) [[ $target == \"*\" && -f platform/include/${target//\"/} ]] && return 0 ;;
       *) [[ $target == \"$rule* ]] && return 0 ;;
     esac
@@ -79,7 +81,7 @@ check_folder data std include calc/ state/ data/
 check_folder panels std include calc/ state/ panels/ resources/resource_ids.h
 check_folder resources std include resources/
 check_folder app "${below_app[@]}" app/
-check_folder tools "${below_app[@]}" app/ tools/ system
+check_folder tools "${below_app[@]}" app/ tools/ system qt
 
 everything=(calc state data panels resources app tools platform bench fuzz tests)
 

@@ -2,7 +2,8 @@
 # What an install puts where, and the Debian package made from it:
 #   install BUILD_DIR EXPECTED_LIST HAS_KAVO | deb BUILD_DIR EXPECTED_LIST HAS_KAVO
 # EXPECTED_LIST holds the files under the prefix /usr; HAS_KAVO is 1 when
-# the build has the program itself, whose binary then belongs there too.
+# the build has the program itself (it has Qt), whose binary and the
+# drawing helper of kavo-cli then belong there too.
 set -euo pipefail
 mode=$1 build=$2 list=$3 has_kavo=$4
 scratch=$(mktemp -d)
@@ -11,7 +12,7 @@ trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 expected() {
-  { cat "$list"; [ "$has_kavo" = 1 ] && echo usr/bin/kavo; } | sort
+  { cat "$list"; [ "$has_kavo" = 1 ] && printf '%s\n' usr/bin/kavo usr/libexec/kavo/kavo-cli-draw; } | sort
 }
 
 same_files() {

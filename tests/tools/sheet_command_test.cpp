@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc/calendar.h"
+#include "tests/tools/cli_run.h"
+#include "tools/panel_pictures.h"
+#include "tools/sheet_layout.h"
+
+namespace {
+
+using kavo::cli::kA4;
+
+// Runs a program of poppler-utils; its standard output.
+std::string Poppler(const std::string& command) {
+  FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
+  std::string out;
+  if (!pipe) return out;
+  char buffer[4096];
+  size_t count;
+  while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, count);
+  EXPECT_EQ(pclose(pipe), 0) << command;
+  return out;
+}
+
+// Each run of spaces, ideographic ones too, made one space: pdftotext
+// reads an ideographic space as a gap between words.
+std::string OneSpace(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    bool ideographic = text.compare(i, 3, "\u3000") == 0, space = ideographic || text[i] == ' ';
+    if (ideographic) i += 2;
+    if (!space || out.empty() || out.back() != ' ') out += space ? ' ' : text[i];
+  }
+  return out;
+}
+
+// The text of the PDF in reading order.
+std::string PdfText(const std::string& arguments) { return OneSpace(Poppler("pdftotext -raw " + arguments + " -")); }
+
+std::string InfoField(const std::string& info, const std::string& field) {
+  size_t at = info.find(field + ":");
+  if (at == std::string::npos) return "";
+  size_t start = info.find_first_not_of(' ', at + field.size() + 1);
+  return info.substr(start, info.find('\n', start) - start);
+}
+
+// A page drawn back by pdftoppm as a binary PPM.
+struct Page {
+  int width = 0, height = 0;
+  std::string rgb;
+  uint32_t At(int x, int y) const {
+    const auto* p = reinterpret_cast<const unsigned char*>(rgb.data()) + 3 * (static_cast<size_t>(y) * width + x);
+    return static_cast<uint32_t>(p[0] << 16 | p[1] << 8 | p[2]);
+  }
+};
+
+Page ReadPpm(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::string magic;
+  int maximum = 0;
+  Page page;
+  file >> magic >> page.width >> page.height >> maximum;
+  file.get();
+  page.rgb.assign(std::istreambuf_iterator<char>(file), {});
+  EXPECT_EQ(magic, "P6");
+  EXPECT_EQ(page.rgb.size(), 3u * page.width * page.height);
+  return page;
+}
+
+// At 300 dpi a sheet pixel is 4 x 4 dots; the middle of one is sampled.
+constexpr int kDotsPerPixel = 4;
+
+uint32_t SheetPixel(const Page& page, int x, int y) {
+  return page.At(x * kDotsPerPixel + kDotsPerPixel / 2, y * kDotsPerPixel + kDotsPerPixel / 2);
+}
+
+// The panel picture whose top left is at (left, top) of the page, in sheet pixels.
+platform::Pixels PictureAt(const Page& page, int left, int top, int width, int height) {
+  platform::Pixels picture{width, height, {}};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) picture.rows.push_back(SheetPixel(page, left + x, top + y));
+  return picture;
+}
+
+class SheetCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/kavo-sheet-XXXXXX";
+    folder = mkdtemp(pattern);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+  std::string Out(const std::string& name) { return folder + "/" + name; }
+  std::string Sample() { return std::string(std::getenv("KAVO_SOURCE_DIR")) + "/examples/KAVO.BIR"; }
+  std::string folder;
+};
+
+// The 13 people of the sample file. In March 2025, 森川 翔太 (third) has a
+// triple critical day on the 11th and 森川 みのり (fourth) on the 27th;
+// ほしの ゆう (twelfth) on the 11th too.
+const char* const kSampleNames[] = {
+    "森川 健一",   "森川 由美子",   "森川 翔太",    "森川 みのり",    "さくらい まさお", "桜井 ちよ", "はしもと りょう",
+    "橋本 あおい", "ノグチ ヒロシ", "野口　さとみ", "Kimura Daisuke", "ほしの ゆう",     "Aoyama Rin"};
+
+TEST_F(SheetCommandTest, APdfOfTheRightPagesPaperAndText) {
+  std::string a4 = Out("a4.pdf"), letter = Out("letter.pdf");
+  ASSERT_EQ(RunCli("sheet " + Sample() + " --month 2025-03 --today 2025-03-11 -o " + a4).status, 0);
+  ASSERT_EQ(RunCli("sheet " + Sample() + " --month 2025-03 --today 2025-03-11 --paper letter -o " + letter).status, 0);
+  std::string info = Poppler("pdfinfo " + a4);
+  EXPECT_EQ(InfoField(info, "Pages"), "3") << "five people on a page";
+  EXPECT_EQ(InfoField(info, "Page size"), "595 x 842 pts (A4)");
+  EXPECT_EQ(InfoField(info, "Title"), "２０２５年３月 - わが家と友だち");
+  std::string letterInfo = Poppler("pdfinfo " + letter);
+  EXPECT_EQ(InfoField(letterInfo, "Pages"), "4") << "four people on a page";
+  EXPECT_EQ(InfoField(letterInfo, "Page size"), "612 x 792 pts (letter)");
+
+  std::string fonts = Poppler("pdffonts " + a4);
+  EXPECT_NE(fonts.find("IPAGothic"), std::string::npos) << fonts;
+  EXPECT_NE(fonts.find("yes"), std::string::npos) << "embedded: " << fonts;
+
+  std::string text = PdfText(a4);
+  for (const char* name : kSampleNames) EXPECT_NE(text.find(OneSpace(name)), std::string::npos) << name;
+  EXPECT_NE(text.find("森川 健一 1963年7月21日生まれ 男性"), std::string::npos) << text;
+  std::string page1 = PdfText("-f 1 -l 1 " + a4);
+  EXPECT_NE(page1.find("3月11日（火） 森川 翔太\n3月27日（木） 森川 みのり"), std::string::npos) << page1;
+  EXPECT_EQ(page1.find("ほしの ゆう"), std::string::npos) << "a page's foot names the page's people";
+  std::string page3 = PdfText("-f 3 -l 3 " + a4);
+  EXPECT_NE(page3.find("3月11日（火） ほしの ゆう"), std::string::npos) << page3;
+  std::string page2 = PdfText("-f 2 -l 2 " + a4);
+  EXPECT_NE(page2.find("今月のトリプルクリティカル日（グラフの桃色の日）: なし"), std::string::npos) << page2;
+}
+
+TEST_F(SheetCommandTest, ChartsPrintAsThePanelsPaintThem) {
+  std::string pdf = Out("march.pdf");
+  ASSERT_EQ(RunCli("sheet " + Sample() + " --month 2025-03 --today 2025-03-11 -o " + pdf).status, 0);
+  Poppler("pdftoppm -r 300 -f 1 -l 1 " + pdf + " " + Out("page"));
+  Page page = ReadPpm(Out("page-1.ppm"));
+  ASSERT_EQ(page.width, 2480) << "A4 at 300 dpi";
+
+  const int left = kavo::cli::PanelLeft(kA4);
+  auto chartTop = [](int slot) { return kavo::cli::BlockTop(slot) + kavo::cli::kNameLineHeight; };
+  // Cell c of a chart spans x = 14c to 14c + 13; day d of the month is
+  // cell d + 1. Row 2 lies below the frame and the marker's red top row.
+  auto cell = [&](int slot, int day) { return SheetPixel(page, left + 14 * (day + 1) + 2, chartTop(slot) + 2); };
+  EXPECT_EQ(cell(2, 11), 0xFF00FFu) << "森川 翔太: triple critical on the 11th, over today's cell";
+  EXPECT_EQ(cell(3, 27), 0xFF00FFu) << "森川 みのり: triple critical on the 27th";
+  EXPECT_EQ(cell(3, 11), 0xFFFF00u) << "森川 みのり: today's cell";
+  EXPECT_EQ(cell(3, 12), 0xFFFFFFu);
+  EXPECT_EQ(SheetPixel(page, left, chartTop(0) + 50), 0x00FFFFu) << "a man's frame is cyan";
+  EXPECT_EQ(SheetPixel(page, left, chartTop(1) + 50), 0xFF00FFu) << "a woman's frame is magenta";
+
+  // Every pixel of the five charts and date bars is the panels' own.
+  kavo::cli::PanelPictures pictures;
+  pictures.ShowMonth(2025, 3, kavo::MakeDayNumber(2025, 3, 11));
+  const int32_t births[] = {kavo::MakeDayNumber(1963, 7, 21), kavo::MakeDayNumber(1966, 2, 14),
+                            kavo::MakeDayNumber(1994, 5, 3), kavo::MakeDayNumber(1997, 11, 27),
+                            kavo::MakeDayNumber(1937, 3, 3)};
+  const uint16_t sexes[] = {1, 2, 1, 2, 1};
+  platform::Pixels dateBar = pictures.DateBar();
+  for (int slot = 0; slot < 5; ++slot) {
+    EXPECT_EQ(PictureAt(page, left, chartTop(slot), 490, 96).rows, pictures.Chart(births[slot], sexes[slot]).rows)
+        << "chart " << slot;
+    EXPECT_EQ(PictureAt(page, left, chartTop(slot) + 96, 490, 20).rows, dateBar.rows) << "date bar " << slot;
+  }
+}
+
+TEST_F(SheetCommandTest, TwoHundredPeopleMakeAValidBoundedFile) {
+  std::ostringstream lines;
+  for (int i = 0; i < 200; ++i)
+    lines << "P" << i << " " << 1930 + i % 90 << "-" << 1 + i % 12 << "-" << 1 + i % 28 << (i % 2 ? " M" : " F")
+          << "\r\n";
+  std::string file = Out("many.bir"), pdf = Out("many.pdf");
+  std::ofstream(file, std::ios::binary) << lines.str();
+  ASSERT_EQ(RunCli("sheet " + file + " --month 2025-03 -o " + pdf).status, 0);
+  EXPECT_EQ(InfoField(Poppler("pdfinfo " + pdf), "Pages"), "40");
+  // Each chart is stored once, losslessly, at one sample a panel pixel:
+  // about 5 KB a person.
+  EXPECT_LT(std::filesystem::file_size(pdf), 2'000'000u);
+  std::string text = PdfText("-f 40 -l 40 " + pdf);
+  EXPECT_NE(text.find("P199"), std::string::npos);
+}
+
+TEST_F(SheetCommandTest, BadArgumentsUnreadableFilesAndUnwritableSheets) {
+  const std::string sample = Sample();
+  for (const std::string& arguments : std::vector<std::string>{
+           "sheet", "sheet " + sample, "sheet -o x.pdf", "sheet " + sample + " -o",
+           "sheet " + sample + " --month 2025-13 -o x.pdf", "sheet " + sample + " --month 1582-12 -o x.pdf",
+           "sheet " + sample + " --today 2025-02-30 -o x.pdf", "sheet " + sample + " --paper a5 -o x.pdf",
+           "sheet " + sample + " --frobnicate -o x.pdf"})
+    EXPECT_EQ(RunCli(arguments).status, 2) << arguments;
+  EXPECT_EQ(RunCli("sheet " + sample + " -o " + Out("no/such/folder/x.pdf")).status, 1);
+  EXPECT_EQ(RunCli("sheet " + sample + " " + Out("missing.bir") + " -o " + Out("partial.pdf")).status, 1);
+  EXPECT_EQ(InfoField(Poppler("pdfinfo " + Out("partial.pdf")), "Pages"), "3") << "the readable file is still printed";
+}
+
+TEST_F(SheetCommandTest, AFileWithoutPeopleGivesOnePage) {
+  std::string file = Out("empty.bir"), pdf = Out("empty.pdf");
+  std::ofstream(file, std::ios::binary) << "TITLE=Nobody\r\n";
+  ASSERT_EQ(RunCli("sheet " + file + " --month 2025-03 -o " + pdf).status, 0);
+  std::string info = Poppler("pdfinfo " + pdf);
+  EXPECT_EQ(InfoField(info, "Pages"), "1");
+  EXPECT_EQ(InfoField(info, "Title"), "２０２５年３月 - Nobody");
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include "tools/qt/sheet_pdf.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "calc/rhythm.h"
+#include "tools/rhythm_report.h"
+
+namespace kavo::cli {
+namespace {
+
+// Device units of the writer: 600 a inch, 8 a sheet pixel.
+constexpr int kDeviceResolution = 600;
+constexpr int kUnitsPerPixel = kDeviceResolution / kSheetPixelsPerInch;
+constexpr char kFontFamily[] = "IPAGothic";
+
+QRect Place(int x, int y, int width, int height) {
+  return {x * kUnitsPerPixel, y * kUnitsPerPixel, width * kUnitsPerPixel, height * kUnitsPerPixel};
+}
+
+QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+QImage ImageOf(const platform::Pixels& pixels) {
+  QImage image(pixels.width, pixels.height, QImage::Format_RGB32);
+  auto source = pixels.rows.begin();
+  for (int y = 0; y < pixels.height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(image.scanLine(y));
+    for (int x = 0; x < pixels.width; ++x) row[x] = 0xFF000000u | *source++;
+  }
+  return image;
+}
+
+class SheetPainter {
+ public:
+  SheetPainter(QPainter& painter, const MonthSheet& sheet, const Paper& paper, PanelPictures& pictures)
+      : painter_(painter),
+        sheet_(sheet),
+        paper_(paper),
+        left_(PanelLeft(paper)),
+        right_(paper.width - PanelLeft(paper)),
+        pictures_(pictures) {
+    pictures_.ShowMonth(sheet.year, sheet.month, sheet.today);
+    dateBar_ = ImageOf(pictures_.DateBar());
+    for (int rhythm = 0; rhythm < kRhythmCount; ++rhythm) legend_[rhythm] = ImageOf(pictures_.LegendLine(rhythm + 1));
+  }
+
+  void Page(const SheetPage& page, size_t number, size_t count) {
+    Heading(number, count);
+    for (size_t i = page.first; i < page.last; ++i) Block(sheet_.people[i], BlockTop(static_cast<int>(i - page.first)));
+    Foot(page, FootTop(paper_, page));
+  }
+
+ private:
+  void Write(int x, int y, int width, int height, double points, const std::string& text, int flags) {
+    QFont font(kFontFamily);
+    font.setPointSizeF(points);
+    painter_.setFont(font);
+    painter_.drawText(Place(x, y, width, height), flags | Qt::TextSingleLine, Text(text));
+  }
+
+  void Heading(size_t number, size_t count) {
+    const int width = right_ - left_;
+    Write(left_, kMargin, width, kHeadingHeight - 8, 15, sheet_.heading, Qt::AlignLeft | Qt::AlignVCenter);
+    Write(left_, kMargin, width, kHeadingHeight - 8, 9, std::to_string(number) + " / " + std::to_string(count),
+          Qt::AlignRight | Qt::AlignVCenter);
+  }
+
+  void Block(const SheetPerson& person, int top) {
+    const int width = right_ - left_;
+    QFont font(kFontFamily);
+    font.setPointSizeF(11);
+    painter_.setFont(font);
+    QRect line = Place(left_, top, width, kNameLineHeight);
+    QRect nameBox;
+    painter_.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Text(person.name), &nameBox);
+    font.setPointSizeF(9);
+    painter_.setFont(font);
+    line.setLeft(nameBox.right() + 12 * kUnitsPerPixel);
+    painter_.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Text(person.details));
+    const int chartTop = top + kNameLineHeight;
+    painter_.drawImage(Place(left_, chartTop, kPanelWidth, kChartHeight),
+                       ImageOf(pictures_.Chart(person.birth, person.sex)));
+    painter_.drawImage(Place(left_, chartTop + kChartHeight, kPanelWidth, kDateBarHeight), dateBar_);
+  }
+
+  void Foot(const SheetPage& page, int top) {
+    int x = left_;
+    for (int rhythm = 0; rhythm < kRhythmCount; ++rhythm) {
+      const QImage& line = legend_[rhythm];
+      painter_.drawImage(Place(x, top + 4, line.width(), line.height()), line);
+      Write(x + line.width() + 6, top + 4, 100, line.height(), 9, kRhythmJapaneseNames[rhythm],
+            Qt::AlignLeft | Qt::AlignVCenter);
+      x += line.width() + 110;
+    }
+    int y = top + kLegendHeight;
+    const int width = right_ - left_;
+    if (page.footLines.empty()) {
+      Write(left_, y, width, kFootLineHeight, 9, "今月のトリプルクリティカル日（グラフの桃色の日）: なし",
+            Qt::AlignLeft | Qt::AlignVCenter);
+      return;
+    }
+    Write(left_, y, width, kFootLineHeight, 9, "今月のトリプルクリティカル日（グラフの桃色の日）",
+          Qt::AlignLeft | Qt::AlignVCenter);
+    for (const std::string& text : page.footLines) {
+      y += kFootLineHeight;
+      Write(left_ + 12, y, width - 12, kFootLineHeight, 9, text, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+  }
+
+  QPainter& painter_;
+  const MonthSheet& sheet_;
+  const Paper& paper_;
+  const int left_, right_;
+  PanelPictures& pictures_;
+  QImage dateBar_;
+  QImage legend_[kRhythmCount];
+};
+
+}  // namespace
+
+bool WriteSheetPdf(const std::string& path, const MonthSheet& sheet, const std::vector<SheetPage>& pages,
+                   const Paper& paper, PanelPictures& pictures) {
+  QPdfWriter writer(Text(path));
+  writer.setResolution(kDeviceResolution);
+  writer.setPageLayout(QPageLayout(QPageSize(QSizeF(paper.widthMm, paper.heightMm), QPageSize::Millimeter),
+                                   QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+  writer.setTitle(Text(sheet.heading));
+  writer.setCreator("kavo-cli");
+  QPainter painter;
+  if (!painter.begin(&writer)) return false;
+  // The images are stored as they are, never as JPEG.
+  painter.setRenderHint(QPainter::LosslessImageRendering);
+  SheetPainter sheetPainter(painter, sheet, paper, pictures);
+  for (size_t i = 0; i < pages.size(); ++i) {
+    if (i > 0) writer.newPage();
+    sheetPainter.Page(pages[i], i + 1, pages.size());
+  }
+  return painter.end();
+}
+
+}  // namespace kavo::cli

@@ -1,0 +1,20 @@
+// Writes a laid-out month sheet as a PDF with Qt's PDF writer: the texts in
+// IPAGothic, embedded, and the panels' pictures as lossless images of one
+// sheet pixel per panel pixel, which viewers and printers do not smooth.
+// This header includes no Qt.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/month_sheet.h"
+#include "tools/panel_pictures.h"
+#include "tools/sheet_layout.h"
+
+namespace kavo::cli {
+
+// A Qt GUI application must exist. False when the file cannot be written.
+bool WriteSheetPdf(const std::string& path, const MonthSheet& sheet, const std::vector<SheetPage>& pages,
+                   const Paper& paper, PanelPictures& pictures);
+
+}  // namespace kavo::cli

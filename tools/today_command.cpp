@@ -1,0 +1,202 @@
+#include "tools/today_command.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/calendar.h"
+#include "tools/cli_support.h"
+#include "tools/master_list.h"
+#include "tools/rhythm_report.h"
+#include "tools/terminal_text.h"
+#include "win16.h"
+
+namespace kavo::cli {
+namespace {
+
+constexpr char kUsage[] = "usage: kavo-cli today FILE [MORE_FILES...] [--date YYYY-MM-DD] [--days N] [--json]";
+constexpr int kMaxDays = 366;
+
+struct Arguments {
+  std::vector<std::string> files;
+  int32_t day = 0;
+  int days = 7;
+  bool json = false;
+};
+
+int ParseDays(const std::string& text) {
+  int days = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9' || days > kMaxDays) throw UsageError("today: --days takes a number from 0 to 366");
+    days = days * 10 + (c - '0');
+  }
+  if (text.empty() || days > kMaxDays) throw UsageError("today: --days takes a number from 0 to 366");
+  return days;
+}
+
+Arguments ParseArguments(int argc, char** argv) {
+  Arguments arguments;
+  bool options = true;
+  for (int i = 0; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (options && (arg == "--date" || arg == "--days")) {
+      if (i + 1 == argc) throw UsageError("today: " + arg + " needs a value; " + kUsage);
+      std::string value = argv[++i];
+      if (arg == "--date")
+        arguments.day = RequireIsoDate(value, "today: --date");
+      else
+        arguments.days = ParseDays(value);
+    } else if (options && arg == "--json") {
+      arguments.json = true;
+    } else if (options && arg == "--") {
+      options = false;
+    } else if (options && arg.size() > 1 && arg[0] == '-') {
+      throw UsageError("today: unknown option " + arg + "; " + kUsage);
+    } else {
+      arguments.files.push_back(arg);
+    }
+  }
+  if (arguments.files.empty()) throw UsageError(kUsage);
+  if (arguments.day == 0) arguments.day = TodayDayNumber();
+  return arguments;
+}
+
+struct Birthday {
+  int inDays;
+  int age;  // the age the day brings; 0 for the day of birth itself
+};
+
+// The birthday of a year; in years without 29 February, the 28th.
+int32_t BirthdayIn(uint16_t year, const CalendarDate& birth) {
+  return MakeDayNumber(year, birth.month, std::min(birth.day, DaysInMonth(year, birth.month)));
+}
+
+// The first birthday on or after day, if it comes within `days` days.
+std::optional<Birthday> NextBirthday(int32_t birth, int32_t day, int days) {
+  CalendarDate born = DateFromDayNumber(birth);
+  uint16_t year = std::max(DateFromDayNumber(day).year, born.year);
+  int32_t next = BirthdayIn(year, born);
+  if (next < day && year < 9999) next = BirthdayIn(++year, born);
+  if (next < day || next - day > days) return std::nullopt;
+  return Birthday{next - day, year - born.year};
+}
+
+struct PersonDay {
+  std::string name;  // UTF-8
+  uint16_t sex;
+  int32_t birth;
+  std::optional<RhythmReport> report;  // none before the person is born
+  std::optional<Birthday> birthday;
+};
+
+const char* SexLetter(uint16_t sex) { return sex == kSexMale ? "M" : sex == kSexFemale ? "F" : "N"; }
+
+// ---- JSON: the members of rhythm --json and the person's own.
+
+std::string JsonObject(const PersonDay& person, int32_t day) {
+  std::string json = "{\"name\": " + JsonString(person.name) + ", \"sex\": \"" + SexLetter(person.sex) + "\", ";
+  if (person.report) {
+    json += RhythmJsonMembers(*person.report);
+  } else {
+    // Not born yet: no phases, and the day of birth is the next triple
+    // critical day.
+    json += "\"birth\": \"" + FormatIsoDate(person.birth) + "\", \"date\": \"" + FormatIsoDate(day) +
+            "\", \"elapsed_days\": " + std::to_string(day - person.birth) +
+            ", \"phases\": null, \"next_triple_critical\": {\"date\": \"" + FormatIsoDate(person.birth) +
+            "\", \"kind\": \"single\"}";
+  }
+  json += std::string(", \"triple_critical\": ") +
+          (person.report && IsTripleCriticalDay(*person.report) ? "true" : "false");
+  json += ", \"birthday_in_days\": " + (person.birthday ? std::to_string(person.birthday->inDays) : "null");
+  json += ", \"birthday_age\": " + (person.birthday ? std::to_string(person.birthday->age) : "null");
+  return json + "}";
+}
+
+void PrintJson(const std::vector<PersonDay>& people, int32_t day) {
+  std::string out = "[";
+  for (size_t i = 0; i < people.size(); ++i) out += (i ? ",\n  " : "\n  ") + JsonObject(people[i], day);
+  std::printf("%s\n]\n", out.c_str());
+}
+
+// ---- Plain: one line a person, in columns.
+
+constexpr int kRhythmColumn = 12;
+constexpr int kTripleColumn = 22;
+constexpr int kMaxNameColumn = 24;
+
+std::string RhythmCell(const PersonDay& person, int rhythm) {
+  if (!person.report) return "－";
+  uint16_t phase = person.report->phases[rhythm];
+  char cell[32];
+  std::snprintf(cell, sizeof cell, "%2u %s", phase,
+                kStateJapaneseNames[static_cast<int>(StateOf(phase, kRhythmPeriods[rhythm]))]);
+  return cell;
+}
+
+std::string TripleCell(const PersonDay& person) {
+  if (!person.report) return FormatIsoDate(person.birth);
+  const RhythmReport& report = *person.report;
+  if (IsTripleCriticalDay(report))
+    return !report.next.pair ? "★今日" : report.next.firstDay == report.day ? "★今日と明日" : "★昨日と今日";
+  return FormatIsoDate(report.next.firstDay) + (report.next.pair ? "（2日続き）" : "");
+}
+
+std::string BirthdayCell(const PersonDay& person) {
+  if (!person.birthday) return "";
+  const Birthday& birthday = *person.birthday;
+  std::string when = birthday.inDays == 0 ? "今日" : std::to_string(birthday.inDays) + "日後に";
+  if (birthday.age == 0) return when + "生まれる";
+  return when + (birthday.inDays == 0 ? "で" : "") + std::to_string(birthday.age) + "歳";
+}
+
+void PrintLine(std::vector<std::string> cells, const std::vector<int>& widths) {
+  std::string line;
+  for (size_t i = 0; i < cells.size(); ++i)
+    line += i + 1 < cells.size() ? PadToWidth(cells[i], widths[i]) + "  " : cells[i];
+  line.erase(line.find_last_not_of(' ') + 1);
+  std::printf("%s\n", line.c_str());
+}
+
+void PrintPlain(const std::string& title, const std::vector<PersonDay>& people, int32_t day) {
+  std::printf("%s（%s）  %s\n", FormatIsoDate(day).c_str(), JapaneseWeekday(day),
+              platform::ShiftJisToUtf8(title).c_str());
+  int nameColumn = TerminalWidth("名前");
+  for (const PersonDay& person : people)
+    nameColumn = std::max(nameColumn, std::min(TerminalWidth(person.name), kMaxNameColumn));
+  const std::vector<int> widths = {nameColumn, 2, 10, kRhythmColumn, kRhythmColumn, kRhythmColumn, kTripleColumn, 0};
+  PrintLine({"名前", "性", "誕生日", "身体", "感情", "知性", "トリプルクリティカル日", "誕生日"}, widths);
+  for (const PersonDay& person : people)
+    PrintLine({person.name, SexJapanese(person.sex), FormatIsoDate(person.birth), RhythmCell(person, 0),
+               RhythmCell(person, 1), RhythmCell(person, 2), TripleCell(person), BirthdayCell(person)},
+              widths);
+}
+
+}  // namespace
+
+int RunTodayCommand(int argc, char** argv) {
+  Arguments arguments = ParseArguments(argc, argv);
+  std::vector<std::string> unreadable;
+  size_t read = 0;
+  MasterData data = ReadIntoMasterList(arguments.files, [&](const std::string& shiftJis, uint32_t) {
+    if (!BirthdayFileReadable(shiftJis)) unreadable.push_back(arguments.files[read]);
+    ++read;
+  });
+  std::vector<PersonDay> people;
+  people.reserve(data.entries.size());
+  for (const MasterEntry& entry : data.entries) {
+    PersonDay person{platform::ShiftJisToUtf8(EntryName(entry.text)), entry.person.sex, entry.person.birth,
+                     std::nullopt, NextBirthday(entry.person.birth, arguments.day, arguments.days)};
+    if (person.birth <= arguments.day) person.report = MakeRhythmReport(person.birth, arguments.day);
+    people.push_back(std::move(person));
+  }
+  if (arguments.json)
+    PrintJson(people, arguments.day);
+  else
+    PrintPlain(data.title, people, arguments.day);
+  for (const std::string& path : unreadable) std::fprintf(stderr, "kavo-cli: today: cannot read %s\n", path.c_str());
+  return unreadable.empty() ? 0 : 1;
+}
+
+}  // namespace kavo::cli
