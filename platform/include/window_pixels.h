@@ -1,4 +1,4 @@
-// Beyond the 16-bit interface: a copy of what a window of the program's own
+// Beyond the Windows interface: a copy of what a window of the program's own
 // classes has painted, or of a bitmap, for the companion tool, which prints
 // the panels' pictures.
 #pragma once

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/row_name.h"
 #include "tests/tools/cli_run.h"
 #include "tools/terminal_text.h"
 
@@ -42,6 +43,7 @@ struct DayCase {
   const char* days;
   std::vector<std::string> members;  // parts of the person's JSON object
 };
+void PrintTo(const DayCase& row, std::ostream* out) { *out << row.name; }
 
 // 1990-01-01 + 3416 days is the single triple critical day 1999-05-10;
 // + 4059 and + 4060 are the pair 2001-02-11 and 2001-02-12.
@@ -114,8 +116,7 @@ TEST_P(TodayDayTest, ReportsThePerson) {
     EXPECT_NE(lines[1].find(member), std::string::npos) << member << "\n" << lines[1];
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TodayDayTest, ::testing::ValuesIn(kDayCases),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TodayDayTest, ::testing::ValuesIn(kDayCases), kavo::test::RowName());
 
 TEST_F(TodayCommandTest, JsonHoldsTheRhythmCommandsObject) {
   CliResult result = RunCli("rhythm 1965-04-12 2026-12-20 --json");

@@ -1,7 +1,7 @@
 #include "window_pixels.h"
 
-#include "core/gdi_objects.h"
-#include "core/window_table.h"
+#include "core/gdi/gdi_objects.h"
+#include "core/windows/window_table.h"
 
 namespace platform {
 namespace {
