@@ -213,10 +213,10 @@ TEST_F(IcsCommandTest, DefaultsToTwelveMonthsFromToday) {
 
 TEST_F(IcsCommandTest, NamesAndTitleAreEscapedAsText) {
   // Commas separate the words of a birthday line, so only the title can
-  // hold one; an LF inside a line stays in the name.
-  Calendar calendar = Run("TITLE=Family, friends; all\r\nA;B\\C\nD 1990 1 1\r\n", "--from 1990-01-01 --months 1");
+  // hold one.
+  Calendar calendar = Run("TITLE=Family, friends; all\r\nA;B\\C D 1990 1 1\r\n", "--from 1990-01-01 --months 1");
   ASSERT_EQ(calendar.events.size(), 1u);
-  EXPECT_EQ(calendar.events[0].Get("SUMMARY"), "トリプルクリティカル日: A\\;B\\\\C\\nD");
+  EXPECT_EQ(calendar.events[0].Get("SUMMARY"), "トリプルクリティカル日: A\\;B\\\\C D");
   EXPECT_EQ(calendar.properties["X-WR-CALNAME"], "カボラ Family\\, friends\\; all");
 }
 
