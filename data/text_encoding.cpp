@@ -23,9 +23,12 @@ struct Decoded {
 
 // One UTF-8 character at p. Bytes that are no character are taken as far
 // as they begin a valid sequence, and at least one of them.
-Decoded DecodeUtf8(const Byte* p, const Byte* end) {
+[[gnu::always_inline]] inline Decoded DecodeUtf8(const Byte* p, const Byte* end) {
   const Byte lead = p[0];
   if (lead < 0x80) return {lead, 1, Decoding::kCharacter};
+  // Kana and kanji first: three bytes, none of them an edge case.
+  if (lead >= 0xE1 && lead <= 0xEF && lead != 0xED && end - p >= 3 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80)
+    return {(lead & 0x0Fu) << 12 | (p[1] & 0x3Fu) << 6 | (p[2] & 0x3Fu), 3, Decoding::kCharacter};
   int length = 0;
   uint32_t code = 0;
   Byte low = 0x80, high = 0xBF;  // the range of the byte after the lead
@@ -62,7 +65,7 @@ uint32_t Utf16Unit(const Byte* p) {
 
 // One UTF-16 character at p: a unit, or a pair of surrogates.
 template <bool kBigEndian>
-Decoded DecodeUtf16(const Byte* p, const Byte* end) {
+[[gnu::always_inline]] inline Decoded DecodeUtf16(const Byte* p, const Byte* end) {
   if (end - p < 2) return {p[0], 1, Decoding::kCutOff};
   const uint32_t unit = Utf16Unit<kBigEndian>(p);
   if (unit < 0xD800 || unit > 0xDFFF) return {unit, 2, Decoding::kCharacter};
@@ -88,6 +91,7 @@ class Cp932Codes {
     for (uint16_t c = 0xFF61; c <= 0xFF9F; ++c) codes_[c] = static_cast<uint16_t>(c - 0xFF61 + 0xA1);  // ｡ to ﾟ
     for (const Cp932Extra& extra : kCp932Extras) codes_[extra.character] = extra.code;
   }
+  // 0 for characters beyond the plane.
   uint16_t Of(uint32_t character) const { return character < 0x10000 ? codes_[character] : 0; }
 
  private:
@@ -103,63 +107,64 @@ const Cp932Codes& Cp932() {
   return codes;
 }
 
-// Writes Shift-JIS into a buffer of fixed capacity and keeps the notes.
-class ShiftJisWriter {
- public:
-  ShiftJisWriter(char* out, int capacity, ConversionNotes* notes) : out_(out), capacity_(capacity), notes_(notes) {}
-  bool Full() const { return written_ >= capacity_; }
-  int Written() const { return written_; }
-
-  void Put(const Decoded& decoded, int sourceOffset) {
-    if (decoded.kind == Decoding::kCharacter && decoded.code < 0x80) return PutByte(decoded.code, sourceOffset);
-    const uint16_t code = decoded.kind == Decoding::kCharacter ? Cp932().Of(decoded.code) : 0;
-    if (code == 0) return PutReplacement(decoded, sourceOffset);
-    if (code > 0xFF) PutByte(code >> 8u, sourceOffset);
-    if (!Full()) PutByte(code & 0xFFu, sourceOffset);
+Replaced ReplacedOf(Decoding kind) {
+  switch (kind) {
+    case Decoding::kCharacter: return Replaced::kNotInCp932;
+    case Decoding::kUnpairedSurrogate: return Replaced::kUnpairedSurrogate;
+    case Decoding::kNoCharacter:
+    case Decoding::kCutOff: break;
   }
+  return Replaced::kNoCharacter;
+}
 
-  void Finish(int sourceEnd) {
-    if (notes_) notes_->sourceOffsets.push_back(sourceEnd);
-  }
-
- private:
-  void PutByte(uint32_t byte, int sourceOffset) {
-    out_[written_++] = static_cast<char>(byte);
-    if (notes_) notes_->sourceOffsets.push_back(sourceOffset);
-  }
-
-  void PutReplacement(const Decoded& decoded, int sourceOffset) {
-    if (notes_) notes_->replacements.push_back({written_, ReplacedOf(decoded.kind), decoded.code});
-    PutByte(kGetaMark >> 8, sourceOffset);
-    if (!Full()) PutByte(kGetaMark & 0xFF, sourceOffset);
-  }
-
-  static Replaced ReplacedOf(Decoding kind) {
-    switch (kind) {
-      case Decoding::kCharacter: return Replaced::kNotInCp932;
-      case Decoding::kUnpairedSurrogate: return Replaced::kUnpairedSurrogate;
-      case Decoding::kNoCharacter:
-      case Decoding::kCutOff: break;
-    }
-    return Replaced::kNoCharacter;
-  }
-
-  char* out_;
-  int capacity_;
-  ConversionNotes* notes_;
-  int written_ = 0;
+// A decoding function as a type of its own, so that Convert inlines it.
+template <Decoded (*kDecode)(const Byte*, const Byte*)>
+struct Decoder {
+  Decoded operator()(const Byte* p, const Byte* end) const { return kDecode(p, end); }
 };
 
-template <typename Decode>
-int Convert(const Byte* bytes, int start, int count, ShiftJisWriter& writer, Decode decode) {
-  int offset = start;
-  while (offset < count && !writer.Full()) {
+// Converts the bytes from offset to count into out until it holds
+// capacity bytes. Everything stays in locals: out may alias anything, and
+// the loop runs once for each character of a file.
+template <bool kNotes, typename Decode>
+int Convert(const Byte* bytes, int offset, int count, char* out, int capacity, ConversionNotes* notes, Decode decode) {
+  const Cp932Codes& cp932 = Cp932();
+  int written = 0;
+  while (offset < count && written < capacity) {
     const Decoded decoded = decode(bytes + offset, bytes + count);
-    writer.Put(decoded, offset);
+    uint32_t code = decoded.code;
+    if (decoded.kind != Decoding::kCharacter || code >= 0x80) {
+      code = decoded.kind == Decoding::kCharacter ? cp932.Of(code) : 0;
+      if (code == 0) {
+        if constexpr (kNotes) notes->replacements.push_back({written, ReplacedOf(decoded.kind), decoded.code});
+        code = kGetaMark;
+      }
+      if (code > 0xFF) {
+        if constexpr (kNotes) notes->sourceOffsets.push_back(offset);
+        out[written++] = static_cast<char>(code >> 8);
+        if (written == capacity) break;
+        code &= 0xFF;
+      }
+    }
+    if constexpr (kNotes) notes->sourceOffsets.push_back(offset);
+    out[written++] = static_cast<char>(code);
     offset += decoded.length;
   }
-  writer.Finish(offset);
-  return writer.Written();
+  if constexpr (kNotes) notes->sourceOffsets.push_back(offset);
+  return written;
+}
+
+template <typename Decode>
+int Convert(const Byte* bytes, int offset, int count, char* out, int capacity, ConversionNotes* notes, Decode decode) {
+  return notes ? Convert<true>(bytes, offset, count, out, capacity, notes, decode)
+               : Convert<false>(bytes, offset, count, out, capacity, notes, decode);
+}
+
+// Whether the eight bytes at p are all ASCII.
+bool AsciiWord(const Byte* p) {
+  uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  return (word & 0x8080808080808080u) == 0;
 }
 
 // Two bytes C2-DF A1-BF are two half-width katakana in Shift-JIS as well
@@ -170,6 +175,10 @@ bool IsUtf8Only(const Decoded& decoded, const Byte* p) { return decoded.length >
 bool IsUtf8(const Byte* p, const Byte* end) {
   bool utf8Only = false;
   while (p < end) {
+    if (end - p >= 8 && AsciiWord(p)) {
+      p += 8;
+      continue;
+    }
     if (*p < 0x80) {
       ++p;
       continue;
@@ -212,7 +221,6 @@ int ConvertToShiftJis(TextEncoding encoding, const char* bytes, int count, char*
                       ConversionNotes* notes) {
   const Byte* p = reinterpret_cast<const Byte*>(bytes);
   const int start = MarkLength(encoding);
-  ShiftJisWriter writer(out, capacity, notes);
   switch (encoding) {
     case TextEncoding::kShiftJis: {
       const int length = std::clamp(count, 0, capacity);
@@ -220,9 +228,9 @@ int ConvertToShiftJis(TextEncoding encoding, const char* bytes, int count, char*
       return length;
     }
     case TextEncoding::kUtf8:
-    case TextEncoding::kUtf8Bom: return Convert(p, start, count, writer, DecodeUtf8);
-    case TextEncoding::kUtf16Le: return Convert(p, start, count, writer, DecodeUtf16<false>);
-    case TextEncoding::kUtf16Be: return Convert(p, start, count, writer, DecodeUtf16<true>);
+    case TextEncoding::kUtf8Bom: return Convert(p, start, count, out, capacity, notes, Decoder<DecodeUtf8>());
+    case TextEncoding::kUtf16Le: return Convert(p, start, count, out, capacity, notes, Decoder<DecodeUtf16<false>>());
+    case TextEncoding::kUtf16Be: return Convert(p, start, count, out, capacity, notes, Decoder<DecodeUtf16<true>>());
   }
   return 0;
 }
