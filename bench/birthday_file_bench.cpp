@@ -34,8 +34,8 @@ std::string FullShiftJisText() {
 }
 
 std::string FileBytes(kavo::TextEncoding encoding) {
-  const std::string shiftJis = FullShiftJisText();
-  const std::string utf8 = platform::ShiftJisToUtf8(shiftJis);
+  std::string shiftJis = FullShiftJisText();
+  std::string utf8 = platform::ShiftJisToUtf8(shiftJis);
   switch (encoding) {
     case kavo::TextEncoding::kShiftJis: return shiftJis;
     case kavo::TextEncoding::kUtf8: return utf8;

@@ -172,6 +172,8 @@ bool AsciiWord(const Byte* p) {
 // Shift-JIS cannot read so, tells UTF-8.
 bool IsUtf8Only(const Decoded& decoded, const Byte* p) { return decoded.length > 2 || p[1] < 0xA1; }
 
+// Whether the bytes are valid UTF-8 that holds such a character; a
+// character cut off at the end does not count against them.
 bool IsUtf8(const Byte* p, const Byte* end) {
   bool utf8Only = false;
   while (p < end) {

@@ -38,7 +38,7 @@ std::string ReadFile(const std::string& path) {
 // editor leaves: the file's time moves on five seconds from the old one,
 // for the program compares whole seconds and a test is quicker than that.
 std::string WriteEditor(const std::string& directory) {
-  const std::string editor = directory + "/editor";
+  std::string editor = directory + "/editor";
   std::ofstream(editor, std::ios::binary) << "#!/bin/sh\n"
                                              "unset LD_PRELOAD FAKETIME\n"
                                              "cat > \"$1.saving\" <<'END'\n"
