@@ -1,5 +1,6 @@
 #include "data/birthday_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "state/app_state.h"
@@ -33,10 +34,28 @@ void TakeLine(HWND masterList, const char* line, DataTitleBuffer& dataTitle) {
   }
 }
 
+// _lread's count; an error reads nothing.
+int CountRead(UINT result) { return result == static_cast<UINT>(HFILE_ERROR) ? 0 : result; }
+
+// Reads a UTF-8 or UTF-16 file on after the count bytes in buffer, for
+// three times 32000 bytes after its mark, and converts it into buffer.
+// Gives the length of the text, -1 when there is no memory for the bytes.
+int ConvertUnicodeFile(HFILE file, TextEncoding encoding, char* buffer, int count, ConversionNotes* notes) {
+  const int limit = MarkLength(encoding) + 3 * kDataLimit;
+  BirthdayBuffer bytes(limit);
+  if (!bytes.bytes()) return -1;
+  std::memcpy(bytes.bytes(), buffer, static_cast<size_t>(count));
+  int total = count;
+  if (count == kDataLimit) total += CountRead(_lread(file, bytes.bytes() + count, static_cast<UINT>(limit - count)));
+  const int length = ConvertToShiftJis(encoding, bytes.bytes(), total, buffer, kDataLimit, notes);
+  std::memset(buffer + length, 0, static_cast<size_t>(kDataLimit - length));
+  return length;
+}
+
 }  // namespace
 
-BirthdayBuffer::BirthdayBuffer()
-    : memory_(GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, kDataLimit + 1)),
+BirthdayBuffer::BirthdayBuffer(int size)
+    : memory_(GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, static_cast<DWORD>(size))),
       bytes_(static_cast<char*>(GlobalLock(memory_))) {}
 
 BirthdayBuffer::~BirthdayBuffer() {
@@ -45,13 +64,18 @@ BirthdayBuffer::~BirthdayBuffer() {
   GlobalFree(memory_);
 }
 
-bool ReadBirthdayData(const char* path, char* buffer) {
+bool ReadBirthdayData(const char* path, char* buffer, BirthdayDataSource* source) {
   HFILE file = _lopen(path, OF_READ | OF_SHARE_DENY_WRITE);
   if (file == HFILE_ERROR) return false;
-  // The count is not needed: what was not read stays zero.
-  _lread(file, buffer, kDataLimit);
+  const int count = CountRead(_lread(file, buffer, kDataLimit));
+  const TextEncoding encoding = DetectTextEncoding(buffer, count);
+  if (source) *source = {encoding, count, {}};
+  int length = count;
+  if (encoding != TextEncoding::kShiftJis)
+    length = ConvertUnicodeFile(file, encoding, buffer, count, source ? &source->notes : nullptr);
   _lclose(file);
-  return true;
+  if (source) source->textLength = std::max(length, 0);
+  return length >= 0;
 }
 
 void LoadBirthdayFile(HWND masterList, const char* path) {

@@ -1,17 +1,24 @@
-// The birthday file reader: reads the first 32000 bytes of a file, cuts
-// them into lines and appends one person entry per accepted line to the
-// master list, and sets the data title.
+// The birthday file reader: reads a file as Shift-JIS text of at most 32000
+// bytes, cuts it into lines and appends one person entry per accepted line
+// to the master list, and sets the data title.
 //
-// A line ends at a CR or a NUL byte, and the byte right after that
-// terminator is skipped unread (the LF of CR LF). A line keeps its first 127
-// bytes. The data end at a terminator followed by a NUL byte, or at byte
-// 32000; a line still open there is dropped. The reader reports nothing:
-// its outcome is what the master list and the title hold.
+// A Shift-JIS file gives its first 32000 bytes. A UTF-8 or UTF-16 file
+// (text_encoding.h tells them from the first 32000 bytes) is read on for
+// three times 32000 bytes after its mark, as many as 32000 bytes of
+// Shift-JIS can need, and converted; the text is cut at 32000 bytes.
+//
+// A line ends at a CR, a NUL or an LF byte. The byte right after a CR or a
+// NUL is skipped unread (the LF of CR LF); after an LF nothing is skipped.
+// A line keeps its first 127 bytes. The data end at a CR or NUL followed by
+// a NUL byte, or at byte 32000; a line still open there is dropped. The
+// reader reports nothing: its outcome is what the master list and the title
+// hold.
 #pragma once
 
 #include <algorithm>
 
 #include "data/birthday_line.h"
+#include "data/text_encoding.h"
 #include "win16.h"
 
 namespace kavo {
@@ -27,11 +34,11 @@ void LoadBirthdayFile(HWND masterList, const char* path);
 
 // The reader's pieces, for those who look at a file line by line.
 
-// 32001 zeroed bytes of global memory, locked while the object lives;
-// bytes() is nullptr when no memory could be had.
+// Zeroed bytes of global memory, 32001 unless told, locked while the
+// object lives; bytes() is nullptr when no memory could be had.
 class BirthdayBuffer {
  public:
-  BirthdayBuffer();
+  explicit BirthdayBuffer(int size = kDataLimit + 1);
   ~BirthdayBuffer();
   BirthdayBuffer(const BirthdayBuffer&) = delete;
   BirthdayBuffer& operator=(const BirthdayBuffer&) = delete;
@@ -42,9 +49,23 @@ class BirthdayBuffer {
   char* bytes_;
 };
 
-// Reads the first 32000 bytes of the file into buffer; what is not read
-// stays zero. False when the file cannot be opened.
-bool ReadBirthdayData(const char* path, char* buffer);
+// What a read found out about the file besides its text.
+struct BirthdayDataSource {
+  TextEncoding encoding = TextEncoding::kShiftJis;
+  int textLength = 0;     // bytes of text in the buffer
+  ConversionNotes notes;  // of a converted file
+  // The offset in the file of the bytes that gave the text's byte at
+  // position (textLength: after the last bytes that became text).
+  int FileOffsetOf(int position) const {
+    return notes.sourceOffsets.empty() ? position : notes.sourceOffsets[static_cast<size_t>(position)];
+  }
+};
+
+// Reads the file into a BirthdayBuffer's bytes as Shift-JIS text, at most
+// 32000 bytes; what the text does not fill stays zero. False when the file
+// cannot be opened, or a UTF-8 or UTF-16 file finds no memory to be read
+// into. source, when given, learns what the read found.
+bool ReadBirthdayData(const char* path, char* buffer, BirthdayDataSource* source = nullptr);
 
 struct BirthdayDataLine {
   const char* text;  // NUL-terminated: the line's first 127 bytes
@@ -66,7 +87,7 @@ BirthdayDataEnd ScanBirthdayData(const char* data, Visit&& visit) {
   int start = 0;
   for (int j = 0; j < kDataLimit;) {
     const char b = data[j];
-    if (b != '\r' && b != '\0') {
+    if (b != '\r' && b != '\0' && b != '\n') {
       if (length < kLineBytes) line[length] = b;
       ++length;
       ++j;
@@ -76,6 +97,10 @@ BirthdayDataEnd ScanBirthdayData(const char* data, Visit&& visit) {
     ++j;
     visit(BirthdayDataLine{line, start, length, j});
     length = 0;
+    if (b == '\n') {
+      start = j;
+      continue;
+    }
     // Byte 32000 of the buffer is always zero, so j never runs past it.
     if (data[j] == '\0') return {j, -1};
     start = ++j;

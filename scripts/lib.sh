@@ -69,7 +69,8 @@ kavo_flaky_tests() {
 
 # kavo_fuzz DIR SECONDS: builds the libFuzzer target of the birthday file
 # reader with clang and runs it for SECONDS on a scratch corpus seeded from
-# fuzz/corpus, which stays untouched. An input that
+# fuzz/corpus, which stays untouched. Inputs run to 100000 bytes, past the
+# three times 32000 that a UTF-8 or UTF-16 file is read for. An input that
 # fails is kept in DIR as crash-* (or timeout-*, leak-*).
 kavo_fuzz() {
   local dir=$1 seconds=$2 scratch status=0
@@ -77,7 +78,7 @@ kavo_fuzz() {
     -DKAVO_WITH_FUZZ=ON -DKAVO_WITH_QT=OFF -DKAVO_WITH_BENCH=OFF "${@:3}"
   cmake --build "$dir" --target kavo_fuzz_birthday_file
   scratch=$(mktemp -d)
-  "$dir/fuzz/kavo_fuzz_birthday_file" -max_total_time="$seconds" -max_len=40000 -timeout=10 \
+  "$dir/fuzz/kavo_fuzz_birthday_file" -max_total_time="$seconds" -max_len=100000 -timeout=10 \
     -print_final_stats=1 -artifact_prefix="$dir/" \
     "$scratch" "$KAVO_ROOT/fuzz/corpus" >"$dir/fuzz.log" 2>&1 || status=$?
   rm -rf "$scratch"

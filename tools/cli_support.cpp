@@ -68,6 +68,7 @@ const char* JapaneseWeekday(int32_t dayNumber) {
 }
 
 const char* SexJapanese(uint16_t sex) { return sex == kSexMale ? "男" : sex == kSexFemale ? "女" : "－"; }
+const char* SexLetter(uint16_t sex) { return sex == kSexMale ? "M" : sex == kSexFemale ? "F" : "N"; }
 
 int32_t TodayDayNumber() {
   std::time_t now = std::time(nullptr);

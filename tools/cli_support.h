@@ -34,6 +34,8 @@ const char* WeekdayName(int32_t dayNumber);
 const char* JapaneseWeekday(int32_t dayNumber);
 // The sex as one Japanese character: 男, 女, or － when not given.
 const char* SexJapanese(uint16_t sex);
+// The sex as the letter of a person entry: M, F, or N when not given.
+const char* SexLetter(uint16_t sex);
 // Today's local date as a day number.
 int32_t TodayDayNumber();
 // text as a JSON string literal, quotes included. text must be UTF-8.

@@ -129,9 +129,8 @@ VerdictText TextOf(LineVerdict verdict) {
 std::vector<VerdictText> NotesOf(const DiagnosedLine& line) {
   std::vector<VerdictText> notes;
   if (line.notes.cut) notes.push_back({"cut_at_127_bytes", "127 バイトで切られた"});
-  if (line.notes.holdsLf) notes.push_back({"holds_lf", "LF を含む（行末は CR LF に）"});
   if (line.notes.lostFirstByte)
-    notes.push_back({"first_byte_skipped", "前の行末が CR LF でなく、先頭の 1 バイトが読み飛ばされた"});
+    notes.push_back({"first_byte_skipped", "前の行末が CR LF でも LF でもなく、先頭の 1 バイトが読み飛ばされた"});
   return notes;
 }
 
@@ -148,8 +147,52 @@ std::string ReasonOf(const DiagnosedLine& line) {
   return reason;
 }
 
-const char* SexJapanese(uint16_t sex) { return sex == kSexMale ? "男" : sex == kSexFemale ? "女" : "－"; }
-const char* SexLetter(uint16_t sex) { return sex == kSexMale ? "M" : sex == kSexFemale ? "F" : "N"; }
+VerdictText TextOf(TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::kShiftJis: return {"shift_jis", "Shift-JIS"};
+    case TextEncoding::kUtf8: return {"utf-8", "UTF-8"};
+    case TextEncoding::kUtf8Bom: return {"utf-8-bom", "UTF-8 (BOM)"};
+    case TextEncoding::kUtf16Le: return {"utf-16le", "UTF-16LE"};
+    case TextEncoding::kUtf16Be: return {"utf-16be", "UTF-16BE"};
+  }
+  return {"", ""};
+}
+
+VerdictText TextOf(Replaced what) {
+  switch (what) {
+    case Replaced::kNotInCp932: return {"not_in_shift_jis", "Shift-JIS にない文字"};
+    case Replaced::kUnpairedSurrogate: return {"unpaired_surrogate", "対のないサロゲート"};
+    case Replaced::kNoCharacter: return {"no_character", "文字にならないバイト"};
+  }
+  return {"", ""};
+}
+
+// U+20BB7 for a character or a surrogate, 0xFF for a byte.
+std::string CodeOf(const ReplacedCharacter& replaced) {
+  char code[16];
+  if (replaced.what == Replaced::kNoCharacter)
+    std::snprintf(code, sizeof code, "0x%02X", replaced.code);
+  else
+    std::snprintf(code, sizeof code, "U+%04X", replaced.code);
+  return code;
+}
+
+// A character that Shift-JIS lacks, in UTF-8.
+std::string Utf8Of(uint32_t character) {
+  const int length = character < 0x80 ? 1 : character < 0x800 ? 2 : character < 0x10000 ? 3 : 4;
+  constexpr unsigned kLeads[] = {0, 0x00, 0xC0, 0xE0, 0xF0};
+  std::string out(1, static_cast<char>(kLeads[length] | character >> (6 * (length - 1))));
+  for (int shift = 6 * (length - 2); shift >= 0; shift -= 6)
+    out += static_cast<char>(0x80 | (character >> shift & 0x3F));
+  return out;
+}
+
+// "U+20BB7 𠮷 (Shift-JIS にない文字)"
+std::string ReplacedText(const ReplacedCharacter& replaced) {
+  std::string text = CodeOf(replaced);
+  if (replaced.what == Replaced::kNotInCp932) text += " " + Utf8Of(replaced.code);
+  return text + " (" + TextOf(replaced.what).japanese + ")";
+}
 
 std::string UnreadText(const FileDiagnosis& diagnosis) {
   long long unread = diagnosis.size - diagnosis.unreadFrom;
@@ -160,6 +203,9 @@ std::string UnreadText(const FileDiagnosis& diagnosis) {
 
 void PrintPlain(const Report& report) {
   std::printf("データ名 %s\n", platform::ShiftJisToUtf8(report.title).c_str());
+  for (const LoadedFile& file : report.files)
+    if (file.diagnosis.readable)
+      std::printf("文字コード %s  (%s)\n", TextOf(file.diagnosis.encoding).japanese, file.path.c_str());
   std::printf("名簿 %zu 人\n", report.entries.size());
   for (const Entry& entry : report.entries) {
     std::string origin = entry.file ? entry.file->path + ":" + std::to_string(entry.line->number) : "";
@@ -169,6 +215,12 @@ void PrintPlain(const Report& report) {
                 WeekdayName(entry.person.birth), SexJapanese(entry.person.sex), Visible(NameOf(entry)).c_str(),
                 origin.c_str());
   }
+  bool anyReplaced = false;
+  for (const LoadedFile& file : report.files) anyReplaced = anyReplaced || !file.diagnosis.replaced.empty();
+  if (anyReplaced) std::printf("〓 になった文字\n");
+  for (const LoadedFile& file : report.files)
+    for (const ReplacedCharacter& replaced : file.diagnosis.replaced)
+      std::printf("  %s:%d: %s\n", file.path.c_str(), replaced.line, ReplacedText(replaced).c_str());
   std::printf("読み込まれなかった行\n");
   for (const LoadedFile& file : report.files) {
     if (!file.diagnosis.readable) std::printf("  %s: 読めないファイル\n", file.path.c_str());
@@ -198,12 +250,23 @@ std::string JsonLine(const DiagnosedLine& line) {
          "\", \"notes\": " + JsonNotes(line) + ", \"text\": " + JsonString(platform::ShiftJisToUtf8(line.text)) + "}";
 }
 
+std::string JsonReplaced(const ReplacedCharacter& replaced) {
+  std::string json = "{\"line\": " + std::to_string(replaced.line) + ", \"reason\": \"" + TextOf(replaced.what).code +
+                     "\", \"code\": \"" + CodeOf(replaced) + "\"";
+  if (replaced.what == Replaced::kNotInCp932) json += ", \"character\": " + JsonString(Utf8Of(replaced.code));
+  return json + "}";
+}
+
 std::string JsonFile(const LoadedFile& file) {
   std::string json = "{\"path\": " + JsonString(platform::ValidUtf8(file.path)) +
                      ", \"readable\": " + (file.diagnosis.readable ? "true" : "false");
+  if (file.diagnosis.readable) json += ", \"encoding\": \"" + std::string(TextOf(file.diagnosis.encoding).code) + "\"";
   json += ", \"bytes\": " + std::to_string(file.diagnosis.size);
   json += ", \"unread_from\": " + (file.diagnosis.unreadFrom >= 0 ? std::to_string(file.diagnosis.unreadFrom) : "null");
-  json += ", \"not_taken\": [";
+  json += ", \"replaced\": [";
+  for (size_t i = 0; i < file.diagnosis.replaced.size(); ++i)
+    json += (i ? ", " : "") + JsonReplaced(file.diagnosis.replaced[i]);
+  json += "], \"not_taken\": [";
   bool first = true;
   for (const DiagnosedLine& line : file.diagnosis.lines) {
     if (line.verdict == LineVerdict::kTaken) continue;

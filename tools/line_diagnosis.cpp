@@ -36,15 +36,20 @@ LineVerdict Verdict(const char* text, const BirthdayLineReading& reading) {
 FileDiagnosis DiagnoseBirthdayFile(const std::string& shiftJisPath, uint32_t firstSequence) {
   FileDiagnosis diagnosis;
   BirthdayBuffer buffer;
-  if (!buffer.bytes() || !ReadBirthdayData(shiftJisPath.c_str(), buffer.bytes())) return diagnosis;
+  BirthdayDataSource source;
+  if (!buffer.bytes() || !ReadBirthdayData(shiftJisPath.c_str(), buffer.bytes(), &source)) return diagnosis;
   diagnosis.readable = true;
+  diagnosis.encoding = source.encoding;
   std::error_code error;
   auto size = std::filesystem::file_size(platform::NativePathOf(shiftJisPath), error);
   diagnosis.size = error ? 0 : static_cast<long long>(size);
-  const long long bytesRead = std::min<long long>(diagnosis.size, kDataLimit);
   const char* data = buffer.bytes();
+  const std::vector<TextReplacement>& replacements = source.notes.replacements;
+  size_t nextReplacement = 0;
   uint32_t sequence = firstSequence;
-  auto add = [&](LineVerdict verdict, const char* text, int start, int length, const BirthdayLineReading& reading) {
+  // A line takes the marks that lie before the byte after its terminator.
+  auto add = [&](LineVerdict verdict, const char* text, int start, int length, int next,
+                 const BirthdayLineReading& reading) {
     DiagnosedLine line{static_cast<int>(diagnosis.lines.size()) + 1,
                        verdict,
                        {},
@@ -55,26 +60,28 @@ FileDiagnosis DiagnoseBirthdayFile(const std::string& shiftJisPath, uint32_t fir
                        reading.day,
                        0};
     line.notes.cut = length > kLineBytes;
-    line.notes.holdsLf = std::memchr(data + start, '\n', static_cast<size_t>(std::min(length, kDataLimit - start)));
     line.notes.lostFirstByte = start > 0 && data[start - 1] != '\n';
     if (verdict == LineVerdict::kTaken) line.sequence = sequence++;
+    for (; nextReplacement < replacements.size() && replacements[nextReplacement].position < next; ++nextReplacement)
+      diagnosis.replaced.push_back(
+          {line.number, replacements[nextReplacement].what, replacements[nextReplacement].code});
     diagnosis.lines.push_back(line);
   };
   BirthdayDataEnd end = ScanBirthdayData(data, [&](const BirthdayDataLine& line) {
-    // The zero bytes after a short file end the data as a last empty line
+    // The zero bytes after a short text end the data as a last empty line
     // that is no line of the file.
-    if (line.start >= bytesRead) return;
+    if (line.start >= source.textLength) return;
     BirthdayLineReading reading = ReadBirthdayLine(line.text);
-    add(Verdict(line.text, reading), line.text, line.start, line.length, reading);
+    add(Verdict(line.text, reading), line.text, line.start, line.length, line.next, reading);
   });
   if (end.openLineStart >= 0) {
     std::string text(data + end.openLineStart,
                      static_cast<size_t>(std::min(kDataLimit - end.openLineStart, kLineBytes)));
-    add(LineVerdict::kAfterLimit, text.c_str(), end.openLineStart, kDataLimit - end.openLineStart, {});
+    add(LineVerdict::kAfterLimit, text.c_str(), end.openLineStart, kDataLimit - end.openLineStart, kDataLimit, {});
   }
-  diagnosis.endedByNul = end.position < bytesRead;
-  if (diagnosis.endedByNul || diagnosis.size > kDataLimit)
-    diagnosis.unreadFrom = diagnosis.endedByNul ? end.position : kDataLimit;
+  diagnosis.endedByNul = end.position < source.textLength;
+  const long long readUpTo = source.FileOffsetOf(diagnosis.endedByNul ? end.position : source.textLength);
+  if (readUpTo < diagnosis.size) diagnosis.unreadFrom = readUpTo;
   return diagnosis;
 }
 

@@ -1,11 +1,14 @@
 // Why the reader passed over a line of a birthday file, for the entries
-// command: the same scan and line reading as the reader's, without making
-// entries or moving the sequence counter.
+// command: the same read, scan and line reading as the reader's, without
+// making entries or moving the sequence counter; and which encoding the
+// file was read in, and which of its characters became 〓.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "data/text_encoding.h"
 
 namespace kavo::cli {
 
@@ -25,8 +28,7 @@ enum class LineVerdict {
 
 struct LineNotes {
   bool cut = false;            // longer than 127 bytes
-  bool holdsLf = false;        // an LF inside: the file's lines end in LF alone
-  bool lostFirstByte = false;  // the line before ended without CR LF
+  bool lostFirstByte = false;  // the line before ended in CR or NUL without LF
 };
 
 struct DiagnosedLine {
@@ -39,12 +41,21 @@ struct DiagnosedLine {
   uint32_t sequence;  // for a taken line: the number it was given
 };
 
+// A character of the file that the text holds as 〓.
+struct ReplacedCharacter {
+  int line;  // the number of the line it stands in
+  Replaced what;
+  uint32_t code;
+};
+
 struct FileDiagnosis {
   bool readable = false;
+  TextEncoding encoding = TextEncoding::kShiftJis;
   long long size = 0;         // the file's size in bytes
   long long unreadFrom = -1;  // the file's bytes from here on are not read; -1: all are
   bool endedByNul = false;    // why: a line end followed by a NUL byte (else the limit)
   std::vector<DiagnosedLine> lines;
+  std::vector<ReplacedCharacter> replaced;  // of the lines read, in order
 };
 
 // Reads the file at shiftJisPath again; firstSequence is the number that

@@ -91,8 +91,6 @@ struct PersonDay {
   std::optional<Birthday> birthday;
 };
 
-const char* SexLetter(uint16_t sex) { return sex == kSexMale ? "M" : sex == kSexFemale ? "F" : "N"; }
-
 // ---- JSON: the members of rhythm --json and the person's own.
 
 std::string JsonObject(const PersonDay& person, int32_t day) {

@@ -56,6 +56,12 @@ void ProgramTest::TearDown() {
 }
 
 std::string ProgramTest::WriteBirthdayFile(const std::string& name, const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return WriteBytes(name, bytes);
+}
+
+std::string ProgramTest::WriteBytes(const std::string& name, const std::string& bytes) {
   if (directory_.empty()) {
     directory_ = (std::filesystem::temp_directory_path() /
                   ("kavo-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
@@ -63,8 +69,7 @@ std::string ProgramTest::WriteBirthdayFile(const std::string& name, const std::v
     std::filesystem::create_directories(directory_);
   }
   std::string path = directory_ + "/" + name;
-  std::ofstream file(path, std::ios::binary);
-  for (const std::string& line : lines) file << line << "\r\n";
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
   return path;
 }
 

@@ -28,6 +28,8 @@ class ProgramTest : public ::testing::Test {
   // Writes the lines (each ended by CR LF) to a file in a scratch folder
   // and returns its path.
   std::string WriteBirthdayFile(const std::string& name, const std::vector<std::string>& lines);
+  // Writes the bytes as they are.
+  std::string WriteBytes(const std::string& name, const std::string& bytes);
   // Starts the program on the command line, as if today were 20 Dec 2026.
   void Start(const std::string& commandLine);
   // Dispatches what the queue holds, as the message loop would.

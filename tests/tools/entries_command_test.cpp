@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/unicode_text.h"
 #include "tests/tools/cli_run.h"
 
 namespace {
@@ -34,6 +35,7 @@ TEST_F(EntriesCommandTest, PlainListsEntriesAndTheLinesNotTaken) {
   // clang-format off
   EXPECT_EQ(result.out,
             "データ名 Family and friends\n"
+            "文字コード Shift-JIS  (" + std::string(kFixture) + ")\n"
             "名簿 6 人\n"
             "      1  1965-04-12 Monday     男  Yamada Taro" + origin + "2)\n"
             "      2  1988-02-29 Monday     女  Ito Akiko" + origin + "3)\n"
@@ -102,6 +104,114 @@ TEST_F(EntriesCommandTest, JsonNamesTheReasonOfEveryLineNotTaken) {
            R"("bytes": 32007, "unread_from": 32000)",
        })
     EXPECT_NE(result.out.find(expected), std::string::npos) << expected << "\n" << result.out;
+}
+
+struct EncodedFile {
+  const char* name;
+  std::string bytes;
+  const char* plain;
+  const char* json;
+};
+
+void PrintTo(const EncodedFile& row, std::ostream* out) { *out << row.name; }
+
+class EntriesEncodingTest : public EntriesCommandTest, public ::testing::WithParamInterface<EncodedFile> {};
+
+// The same two lines in each encoding: the same entries, and the encoding
+// named.
+TEST_P(EntriesEncodingTest, NamesTheEncodingAndReadsTheSameEntries) {
+  const EncodedFile& row = GetParam();
+  std::string path = Write("family.bir", row.bytes);
+  CliResult plain = RunCli("entries " + path);
+  EXPECT_EQ(plain.status, 0);
+  EXPECT_NE(plain.out.find("文字コード " + std::string(row.plain) + "  (" + path + ")\n"), std::string::npos)
+      << plain.out;
+  EXPECT_NE(plain.out.find("名簿 2 人\n"), std::string::npos) << plain.out;
+  const std::string nul(1, '\0');
+  EXPECT_EQ(RunCli("entries --raw " + path).out, "\x89\xC6\x91\xB0" + nul +
+                                                     "\x8E\x52\x93\x63 \x91\xBE\x98\x59 \t717438\tM\t1" + nul +
+                                                     "\x8E\x52\x93\x63 \x89\xD4\x8E\x71 \t719438\tF\t2" + nul);
+  CliResult json = RunCli("entries --json " + path);
+  EXPECT_NE(json.out.find("\"readable\": true, \"encoding\": \"" + std::string(row.json) + "\", "), std::string::npos)
+      << json.out;
+}
+
+std::string Utf16(std::u16string_view text, bool bigEndian) { return kavo::testing::Utf16Bytes(text, bigEndian); }
+
+const char kFamilyUtf8[] = "TITLE=家族\n山田 太郎 1965/4/12 男\n山田 花子 S45-10-3 女性\n";
+const char16_t kFamilyUtf16[] = u"TITLE=家族\r\n山田 太郎 1965/4/12 男\r\n山田 花子 S45-10-3 女性\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, EntriesEncodingTest,
+    ::testing::Values(EncodedFile{"ShiftJis",
+                                  "TITLE=\x89\xC6\x91\xB0\r\n\x8E\x52\x93\x63 \x91\xBE\x98\x59 1965/4/12 \x92\x6A\r\n"
+                                  "\x8E\x52\x93\x63 \x89\xD4\x8E\x71 S45-10-3 \x8F\x97\x90\xAB\r\n",
+                                  "Shift-JIS", "shift_jis"},
+                      EncodedFile{"Utf8", kFamilyUtf8, "UTF-8", "utf-8"},
+                      EncodedFile{"Utf8WithMark", "\xEF\xBB\xBF" + std::string(kFamilyUtf8), "UTF-8 (BOM)",
+                                  "utf-8-bom"},
+                      EncodedFile{"Utf16Le", "\xFF\xFE" + Utf16(kFamilyUtf16, false), "UTF-16LE", "utf-16le"},
+                      EncodedFile{"Utf16Be", "\xFE\xFF" + Utf16(kFamilyUtf16, true), "UTF-16BE", "utf-16be"}),
+    [](const ::testing::TestParamInfo<EncodedFile>& row) { return std::string(row.param.name); });
+
+TEST_F(EntriesCommandTest, ListsEveryCharacterThatBecameAMarkWithItsLine) {
+  std::string path = Write("marks.bir", "TITLE=絵文字😀\n𠮷田 花子 1990 1 1 女\nOk 1990 1 1\n");
+  CliResult plain = RunCli("entries " + path);
+  EXPECT_NE(plain.out.find("〓 になった文字\n"
+                           "  " +
+                           path +
+                           ":1: U+1F600 😀 (Shift-JIS にない文字)\n"
+                           "  " +
+                           path +
+                           ":2: U+20BB7 𠮷 (Shift-JIS にない文字)\n"
+                           "読み込まれなかった行\n"),
+            std::string::npos)
+      << plain.out;
+  EXPECT_NE(plain.out.find("〓田 花子  (" + path + ":2)"), std::string::npos) << plain.out;
+  EXPECT_EQ(RunCli("entries " + Write("plain.bir", "A 1990 1 1\n")).out.find("〓"), std::string::npos)
+      << "no list when nothing became a mark";
+
+  // Bytes that are no UTF-8 with a mark, and an unpaired surrogate.
+  path = Write("broken.bir",
+               "\xEF\xBB\xBF"
+               "A 1990 1 1\n\xFF"
+               "B 1991 2 2\n");
+  CliResult json = RunCli("entries --json " + path);
+  EXPECT_NE(json.out.find(R"("replaced": [{"line": 2, "reason": "no_character", "code": "0xFF"}])"), std::string::npos)
+      << json.out;
+  path =
+      Write("surrogate.bir", "\xFF\xFE" + Utf16(u"A 1990 1 1\n", false) + "\x3D\xD8" + Utf16(u"B 1991 2 2\n", false));
+  json = RunCli("entries --json " + path);
+  EXPECT_NE(json.out.find(R"("replaced": [{"line": 2, "reason": "unpaired_surrogate", "code": "U+D83D"}])"),
+            std::string::npos)
+      << json.out;
+  EXPECT_NE(
+      RunCli("entries --json " + Write("emoji.bir", "😀 1990 1 1\n"))
+          .out.find(R"("replaced": [{"line": 1, "reason": "not_in_shift_jis", "code": "U+1F600", "character": "😀"}])"),
+      std::string::npos);
+}
+
+TEST_F(EntriesCommandTest, LfLineEndsAreNoFault) {
+  std::string path = Write("lf.bir", "TITLE=LF\nA 1990 1 1\nB 1991 2 2\nC 1992 3 3\rD 1993 4 4\n");
+  CliResult json = RunCli("entries --json " + path);
+  for (const char* expected :
+       {R"("line": 2, "notes": []})", R"("line": 3, "notes": []})", R"("line": 4, "notes": []})",
+        R"("name": "名無しのゴンベ", "birth": "1993-04-04")", R"("line": 5, "notes": ["first_byte_skipped"]})"})
+    EXPECT_NE(json.out.find(expected), std::string::npos) << expected << "\n" << json.out;
+}
+
+// The limits count Shift-JIS bytes; what is not read is told in bytes of
+// the file.
+TEST_F(EntriesCommandTest, UnreadBytesOfAUtf8FileAreCountedInTheFile) {
+  std::string lines;
+  for (int i = 0; i < 1600; ++i) lines += "山田花子  1990 1 1\r\n";  // 20 bytes of Shift-JIS, 24 of UTF-8
+  std::string path = Write("long.bir", lines + "Late 1990 1 1\r\n");
+  CliResult json = RunCli("entries --json " + path);
+  EXPECT_NE(json.out.find(R"("encoding": "utf-8", "bytes": 38415, "unread_from": 38400)"), std::string::npos)
+      << json.out.substr(json.out.size() - 300);
+  path = Write("nul.bir", "\xEF\xBB\xBF" + std::string("A 1990 1 1\r\0山 1991 1 1\r\n", 26));
+  json = RunCli("entries --json " + path);
+  EXPECT_NE(json.out.find(R"("bytes": 29, "unread_from": 14)"), std::string::npos) << json.out;
 }
 
 TEST_F(EntriesCommandTest, WhatCannotBeReadGivesStatusOneAndAnEmptyTitle) {

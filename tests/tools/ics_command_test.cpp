@@ -201,6 +201,23 @@ TEST_F(IcsCommandTest, EveryPersonOfTheFileInItsOrder) {
                                                  "トリプルクリティカル日: C"}));
 }
 
+// The calendar of a UTF-8 file with LF line ends is the calendar of the
+// same people in Shift-JIS.
+TEST_F(IcsCommandTest, ReadsAUtf8FileAsItsShiftJisTwin) {
+  auto summaries = [&](const std::string& bytes) {
+    std::vector<std::string> found;
+    for (const Event& event : Run(bytes, "--from 1991-10-07 --months 1").events)
+      found.push_back(Unescape(event.Get("SUMMARY")));
+    return found;
+  };
+  std::vector<std::string> utf8 = summaries("TITLE=家族\n山田花子 1990 1 1\nB 1990 1 1\n𠮷野 1991 10 7\n");
+  EXPECT_EQ(utf8, (std::vector<std::string>{"トリプルクリティカル日: 山田花子", "トリプルクリティカル日: B",
+                                            "トリプルクリティカル日: 〓野"}));
+  EXPECT_EQ(summaries("TITLE=\x89\xC6\x91\xB0\r\n" + kYamadaHanako +
+                      " 1990 1 1\r\nB 1990 1 1\r\n\x81\xAC\x96\xEC 1991 10 7\r\n"),
+            utf8);
+}
+
 TEST_F(IcsCommandTest, DefaultsToTwelveMonthsFromToday) {
   int32_t today = kavo::cli::TodayDayNumber();
   // Triple critical days are at most 1749 days apart; five people born a
@@ -215,10 +232,10 @@ TEST_F(IcsCommandTest, DefaultsToTwelveMonthsFromToday) {
 
 TEST_F(IcsCommandTest, NamesAndTitleAreEscapedAsText) {
   // Commas separate the words of a birthday line, so only the title can
-  // hold one; an LF inside a line stays in the name.
-  Calendar calendar = Run("TITLE=Family, friends; all\r\nA;B\\C\nD 1990 1 1\r\n", "--from 1990-01-01 --months 1");
+  // hold one.
+  Calendar calendar = Run("TITLE=Family, friends; all\r\nA;B\\C D 1990 1 1\r\n", "--from 1990-01-01 --months 1");
   ASSERT_EQ(calendar.events.size(), 1u);
-  EXPECT_EQ(calendar.events[0].Get("SUMMARY"), "トリプルクリティカル日: A\\;B\\\\C\\nD");
+  EXPECT_EQ(calendar.events[0].Get("SUMMARY"), "トリプルクリティカル日: A\\;B\\\\C D");
   EXPECT_EQ(calendar.properties["X-WR-CALNAME"], "カボラ Family\\, friends\\; all");
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/tools/cli_run.h"
+#include "win16/native_text.h"
 
 namespace {
 
@@ -56,6 +57,21 @@ TEST_F(RenderCommandTest, DrawsTheWholeWindowAndTheMonthAskedFor) {
   EXPECT_GT(shown.height, 390u) << "the client area and the menu bar above it";
   EXPECT_NE(ReadPng(january).bytes, shown.bytes);
   EXPECT_EQ(ReadPng(again).bytes, shown.bytes) << "today's month is the month shown at start";
+}
+
+// The sample as today's editors save it: UTF-8 with LF line ends.
+TEST_F(RenderCommandTest, AUtf8FileDrawsTheWindowOfItsShiftJisTwin) {
+  std::ifstream sample(Sample(), std::ios::binary);
+  std::string shiftJis(std::istreambuf_iterator<char>(sample), {}), crLf;
+  for (char c : platform::ShiftJisToUtf8(shiftJis))
+    if (c != '\r') crLf += c;
+  std::string utf8 = Out("sample-utf8.bir");
+  std::ofstream(utf8, std::ios::binary) << crLf;
+  std::string fromShiftJis = Out("shift-jis.png"), fromUtf8 = Out("utf8.png");
+  ASSERT_EQ(RunCli("render " + Sample() + " --today 2026-12-20 -o " + fromShiftJis).status, 0);
+  ASSERT_EQ(RunCli("render " + utf8 + " --today 2026-12-20 -o " + fromUtf8).status, 0);
+  EXPECT_GT(ReadPng(fromUtf8).width, 0u);
+  EXPECT_EQ(ReadPng(fromUtf8).bytes, ReadPng(fromShiftJis).bytes);
 }
 
 TEST_F(RenderCommandTest, BadArgumentsAndUnwritablePictures) {

@@ -1,0 +1,240 @@
+#include "data/text_encoding.h"
+
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+
+#include "data/cp932_table.h"
+
+namespace kavo {
+namespace {
+
+using Byte = unsigned char;
+
+constexpr uint16_t kGetaMark = 0x81AC;  // 〓
+
+enum class Decoding { kCharacter, kUnpairedSurrogate, kNoCharacter, kCutOff };
+
+struct Decoded {
+  uint32_t code;  // the character; for what is none, as Replaced says
+  int length;     // bytes taken
+  Decoding kind;
+};
+
+// One UTF-8 character at p. Bytes that are no character are taken as far
+// as they begin a valid sequence, and at least one of them.
+[[gnu::always_inline]] inline Decoded DecodeUtf8(const Byte* p, const Byte* end) {
+  const Byte lead = p[0];
+  if (lead < 0x80) return {lead, 1, Decoding::kCharacter};
+  // Kana and kanji first: three bytes, none of them an edge case.
+  if (lead >= 0xE1 && lead <= 0xEF && lead != 0xED && end - p >= 3 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80)
+    return {(lead & 0x0Fu) << 12 | (p[1] & 0x3Fu) << 6 | (p[2] & 0x3Fu), 3, Decoding::kCharacter};
+  int length = 0;
+  uint32_t code = 0;
+  Byte low = 0x80, high = 0xBF;  // the range of the byte after the lead
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    code = lead & 0x1Fu;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    code = lead & 0x0Fu;
+    if (lead == 0xE0) low = 0xA0;   // no overlong form
+    if (lead == 0xED) high = 0x9F;  // no surrogate
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    code = lead & 0x07u;
+    if (lead == 0xF0) low = 0x90;   // no overlong form
+    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+  } else {
+    return {lead, 1, Decoding::kNoCharacter};
+  }
+  for (int i = 1; i < length; ++i) {
+    if (p + i == end) return {lead, i, Decoding::kCutOff};
+    if (p[i] < low || p[i] > high) return {lead, i, Decoding::kNoCharacter};
+    code = code << 6 | (p[i] & 0x3Fu);
+    low = 0x80;
+    high = 0xBF;
+  }
+  return {code, length, Decoding::kCharacter};
+}
+
+template <bool kBigEndian>
+uint32_t Utf16Unit(const Byte* p) {
+  return kBigEndian ? (uint32_t{p[0]} << 8 | p[1]) : (uint32_t{p[1]} << 8 | p[0]);
+}
+
+// One UTF-16 character at p: a unit, or a pair of surrogates.
+template <bool kBigEndian>
+[[gnu::always_inline]] inline Decoded DecodeUtf16(const Byte* p, const Byte* end) {
+  if (end - p < 2) return {p[0], 1, Decoding::kCutOff};
+  const uint32_t unit = Utf16Unit<kBigEndian>(p);
+  if (unit < 0xD800 || unit > 0xDFFF) return {unit, 2, Decoding::kCharacter};
+  if (unit <= 0xDBFF && end - p >= 4) {
+    const uint32_t low = Utf16Unit<kBigEndian>(p + 2);
+    if (low >= 0xDC00 && low <= 0xDFFF)
+      return {0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00), 4, Decoding::kCharacter};
+  }
+  return {unit, 2, Decoding::kUnpairedSurrogate};
+}
+
+// The code page 932 code of every character of the Basic Multilingual
+// Plane, 0 where there is none; codes below 0x100 are single bytes.
+class Cp932Codes {
+ public:
+  Cp932Codes() {
+    for (const Cp932Row& row : kCp932Rows)
+      for (int i = 0; i < kCp932TrailCount; ++i)
+        if (row.characters[i] != 0) codes_[row.characters[i]] = Code(row.lead, i);
+    // The user-defined rows hold U+E000 to U+E757 in order.
+    for (int lead = 0xF0; lead <= 0xF9; ++lead)
+      for (int i = 0; i < kCp932TrailCount; ++i) codes_[0xE000 + (lead - 0xF0) * kCp932TrailCount + i] = Code(lead, i);
+    for (uint16_t c = 0xFF61; c <= 0xFF9F; ++c) codes_[c] = static_cast<uint16_t>(c - 0xFF61 + 0xA1);  // ｡ to ﾟ
+    for (const Cp932Extra& extra : kCp932Extras) codes_[extra.character] = extra.code;
+  }
+  // 0 for characters beyond the plane.
+  uint16_t Of(uint32_t character) const { return character < 0x10000 ? codes_[character] : 0; }
+
+ private:
+  static uint16_t Code(int lead, int trailIndex) {
+    const int trail = trailIndex < 0x3F ? 0x40 + trailIndex : 0x41 + trailIndex;
+    return static_cast<uint16_t>(lead << 8 | trail);
+  }
+  uint16_t codes_[0x10000] = {};
+};
+
+const Cp932Codes& Cp932() {
+  static const Cp932Codes codes;
+  return codes;
+}
+
+Replaced ReplacedOf(Decoding kind) {
+  switch (kind) {
+    case Decoding::kCharacter: return Replaced::kNotInCp932;
+    case Decoding::kUnpairedSurrogate: return Replaced::kUnpairedSurrogate;
+    case Decoding::kNoCharacter:
+    case Decoding::kCutOff: break;
+  }
+  return Replaced::kNoCharacter;
+}
+
+// A decoding function as a type of its own, so that Convert inlines it.
+template <Decoded (*kDecode)(const Byte*, const Byte*)>
+struct Decoder {
+  Decoded operator()(const Byte* p, const Byte* end) const { return kDecode(p, end); }
+};
+
+// Converts the bytes from offset to count into out until it holds
+// capacity bytes. Everything stays in locals: out may alias anything, and
+// the loop runs once for each character of a file.
+template <bool kNotes, typename Decode>
+int Convert(const Byte* bytes, int offset, int count, char* out, int capacity, ConversionNotes* notes, Decode decode) {
+  const Cp932Codes& cp932 = Cp932();
+  int written = 0;
+  while (offset < count && written < capacity) {
+    const Decoded decoded = decode(bytes + offset, bytes + count);
+    uint32_t code = decoded.code;
+    if (decoded.kind != Decoding::kCharacter || code >= 0x80) {
+      code = decoded.kind == Decoding::kCharacter ? cp932.Of(code) : 0;
+      if (code == 0) {
+        if constexpr (kNotes) notes->replacements.push_back({written, ReplacedOf(decoded.kind), decoded.code});
+        code = kGetaMark;
+      }
+      if (code > 0xFF) {
+        if constexpr (kNotes) notes->sourceOffsets.push_back(offset);
+        out[written++] = static_cast<char>(code >> 8);
+        if (written == capacity) break;
+        code &= 0xFF;
+      }
+    }
+    if constexpr (kNotes) notes->sourceOffsets.push_back(offset);
+    out[written++] = static_cast<char>(code);
+    offset += decoded.length;
+  }
+  if constexpr (kNotes) notes->sourceOffsets.push_back(offset);
+  return written;
+}
+
+template <typename Decode>
+int Convert(const Byte* bytes, int offset, int count, char* out, int capacity, ConversionNotes* notes, Decode decode) {
+  return notes ? Convert<true>(bytes, offset, count, out, capacity, notes, decode)
+               : Convert<false>(bytes, offset, count, out, capacity, notes, decode);
+}
+
+// Whether the eight bytes at p are all ASCII.
+bool AsciiWord(const Byte* p) {
+  uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  return (word & 0x8080808080808080u) == 0;
+}
+
+// Two bytes C2-DF A1-BF are two half-width katakana in Shift-JIS as well
+// (ﾏｷ, ﾕｷ, ﾐｶ), so only a longer character, or one of two bytes that
+// Shift-JIS cannot read so, tells UTF-8.
+bool IsUtf8Only(const Decoded& decoded, const Byte* p) { return decoded.length > 2 || p[1] < 0xA1; }
+
+// Whether the bytes are valid UTF-8 that holds such a character; a
+// character cut off at the end does not count against them.
+bool IsUtf8(const Byte* p, const Byte* end) {
+  bool utf8Only = false;
+  while (p < end) {
+    if (end - p >= 8 && AsciiWord(p)) {
+      p += 8;
+      continue;
+    }
+    if (*p < 0x80) {
+      ++p;
+      continue;
+    }
+    const Decoded decoded = DecodeUtf8(p, end);
+    if (decoded.kind == Decoding::kCutOff) break;
+    if (decoded.kind != Decoding::kCharacter) return false;
+    utf8Only = utf8Only || IsUtf8Only(decoded, p);
+    p += decoded.length;
+  }
+  return utf8Only;
+}
+
+bool StartsWith(const Byte* bytes, int count, std::initializer_list<Byte> mark) {
+  return count >= static_cast<int>(mark.size()) && std::equal(mark.begin(), mark.end(), bytes);
+}
+
+}  // namespace
+
+TextEncoding DetectTextEncoding(const char* bytes, int count) {
+  const Byte* p = reinterpret_cast<const Byte*>(bytes);
+  if (StartsWith(p, count, {0xEF, 0xBB, 0xBF})) return TextEncoding::kUtf8Bom;
+  if (StartsWith(p, count, {0xFF, 0xFE})) return TextEncoding::kUtf16Le;
+  if (StartsWith(p, count, {0xFE, 0xFF})) return TextEncoding::kUtf16Be;
+  return IsUtf8(p, p + count) ? TextEncoding::kUtf8 : TextEncoding::kShiftJis;
+}
+
+int MarkLength(TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::kUtf8Bom: return 3;
+    case TextEncoding::kUtf16Le:
+    case TextEncoding::kUtf16Be: return 2;
+    case TextEncoding::kShiftJis:
+    case TextEncoding::kUtf8: break;
+  }
+  return 0;
+}
+
+int ConvertToShiftJis(TextEncoding encoding, const char* bytes, int count, char* out, int capacity,
+                      ConversionNotes* notes) {
+  const Byte* p = reinterpret_cast<const Byte*>(bytes);
+  const int start = MarkLength(encoding);
+  switch (encoding) {
+    case TextEncoding::kShiftJis: {
+      const int length = std::clamp(count, 0, capacity);
+      std::memcpy(out, bytes, static_cast<size_t>(length));
+      return length;
+    }
+    case TextEncoding::kUtf8:
+    case TextEncoding::kUtf8Bom: return Convert(p, start, count, out, capacity, notes, Decoder<DecodeUtf8>());
+    case TextEncoding::kUtf16Le: return Convert(p, start, count, out, capacity, notes, Decoder<DecodeUtf16<false>>());
+    case TextEncoding::kUtf16Be: return Convert(p, start, count, out, capacity, notes, Decoder<DecodeUtf16<true>>());
+  }
+  return 0;
+}
+
+}  // namespace kavo
