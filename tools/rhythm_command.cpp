@@ -11,16 +11,6 @@
 namespace kavo::cli {
 namespace {
 
-enum class RhythmState { kHigh, kLow, kCritical };
-
-// A day is critical when a zero crossing lies within half a day of it: at
-// phase 0, and at P/2, which for the odd periods falls between two days.
-RhythmState StateOf(uint16_t phase, uint16_t period) {
-  if (phase == 0 || 2 * phase == period || 2 * phase + 1 == period || 2 * phase - 1 == period)
-    return RhythmState::kCritical;
-  return 2 * phase < period ? RhythmState::kHigh : RhythmState::kLow;
-}
-
 struct TripleCritical {
   int32_t firstDay;
   bool pair;
@@ -52,7 +42,7 @@ void PrintPlain(const RhythmReport& report) {
   std::printf("誕生日 %s  対象日 %s  経過日数 %u\n", FormatIsoDate(report.birth).c_str(),
               FormatIsoDate(report.day).c_str(), report.elapsed);
   for (int rhythm = 0; rhythm < kRhythmCount; ++rhythm) {
-    RhythmState state = StateOf(report.phases[rhythm], kRhythmPeriods[rhythm]);
+    RhythmState state = StateOf(report.phases[rhythm], static_cast<Rhythm>(rhythm));
     std::printf("%s (%2u日周期)  位相 %2u  %s\n", kJapaneseNames[rhythm], kRhythmPeriods[rhythm], report.phases[rhythm],
                 kJapaneseStates[static_cast<int>(state)]);
   }
@@ -64,7 +54,7 @@ void PrintJson(const RhythmReport& report) {
   std::printf("{\"birth\": \"%s\", \"date\": \"%s\", \"elapsed_days\": %u, \"phases\": {",
               FormatIsoDate(report.birth).c_str(), FormatIsoDate(report.day).c_str(), report.elapsed);
   for (int rhythm = 0; rhythm < kRhythmCount; ++rhythm) {
-    RhythmState state = StateOf(report.phases[rhythm], kRhythmPeriods[rhythm]);
+    RhythmState state = StateOf(report.phases[rhythm], static_cast<Rhythm>(rhythm));
     std::printf("%s\"%s\": {\"phase\": %u, \"period\": %u, \"state\": \"%s\"}", rhythm ? ", " : "", kJsonNames[rhythm],
                 report.phases[rhythm], kRhythmPeriods[rhythm], kJsonStates[static_cast<int>(state)]);
   }

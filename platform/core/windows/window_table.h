@@ -36,6 +36,9 @@ struct Window {
   bool needsPaint = false;
   bool painting = false;
   bool acceptsFiles = false;  // DragAcceptFiles
+  // What assistive technologies are told beside the text (win16/accessibility.h).
+  std::string accessibleName, accessibleDescription;
+  bool accessibleHidden = false;
   Surface surface;            // own classes only
   std::unique_ptr<ControlState> control;
 };
