@@ -68,9 +68,8 @@ void WatchAccessibility() {
 
 void ShowAccessibleTexts(QWidget& widget, const Window& window, const QString& spokenText) {
   widget.setProperty(kHiddenProperty, window.accessibleHidden);
-  widget.setAccessibleName(window.accessibleName.empty()
-                               ? spokenText
-                               : QString::fromStdString(ShiftJisToUtf8(window.accessibleName)));
+  widget.setAccessibleName(
+      window.accessibleName.empty() ? spokenText : QString::fromStdString(ShiftJisToUtf8(window.accessibleName)));
   widget.setAccessibleDescription(QString::fromStdString(ShiftJisToUtf8(window.accessibleDescription)));
 }
 

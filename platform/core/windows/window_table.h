@@ -39,7 +39,7 @@ struct Window {
   // What assistive technologies are told beside the text (win16/accessibility.h).
   std::string accessibleName, accessibleDescription;
   bool accessibleHidden = false;
-  Surface surface;            // own classes only
+  Surface surface;  // own classes only
   std::unique_ptr<ControlState> control;
 };
 
