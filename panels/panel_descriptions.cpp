@@ -1,6 +1,6 @@
 #include "panels/panel_descriptions.h"
 
-#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "calc/calendar.h"
@@ -32,15 +32,15 @@ std::string MonthDay(int32_t dayNumber) {
   return Number(date.month) + "月" + Number(date.day) + "日";
 }
 
-// The name of the list's selected entry, the text before its first TAB;
-// empty when nothing is selected.
+// The name of the list's selected entry, the text before its first TAB
+// without the blanks that end it; empty when nothing is selected.
 std::string SelectedName(HWND nameList) {
   const LRESULT index = SendMessage(nameList, LB_GETCURSEL, 0, 0);
   if (index == LB_ERR) return {};
   char text[kEntryTextBuffer];
   if (SendMessage(nameList, LB_GETTEXT, static_cast<WPARAM>(index), FarPointer(text)) == LB_ERR) return {};
-  const std::string entry = text;
-  return entry.substr(0, entry.find('\t'));
+  std::string name(text, std::strcspn(text, "\t"));
+  return name.erase(name.find_last_not_of(' ') + 1);
 }
 
 // Where each rhythm stands today; nothing when today lies outside the
@@ -55,8 +55,8 @@ std::string TodaysRhythms(int32_t birth) {
   for (Rhythm rhythm : {kPhysical, kEmotional, kIntellectual}) {
     const uint16_t phase = Phase(elapsed, rhythm);
     if (rhythm != kPhysical) text += "、";
-    text += std::string(kRhythmNames[rhythm]) + " " + kStateNames[static_cast<int>(StateOf(phase, rhythm))] +
-            "（位相" + Number(phase) + "）";
+    text += std::string(kRhythmNames[rhythm]) + " " + kStateNames[static_cast<int>(StateOf(phase, rhythm))] + "（位相" +
+            Number(phase) + "）";
   }
   return text + "。";
 }
@@ -74,7 +74,8 @@ std::string ChartText(int position, const ChartPerson& person, const BirthPlacem
                       const std::string& name) {
   const AppState& app = App();
   const std::string month = YearMonth(app.ShownYear, app.ShownMonth);
-  if (person.birth == 0) return std::string(kPositionNames[position]) + "のリズムチャート　" + month + "。人が選ばれていません。";
+  if (person.birth == 0)
+    return std::string(kPositionNames[position]) + "のリズムチャート　" + month + "。人が選ばれていません。";
   const std::string head = name + "　" + month + "。";
   if (start <= 0) return head + "この月のリズムは表示されません。";
   if (placement.kind == BirthPlacement::kNoCurves) return head + "この月より後に生まれた人です。";
@@ -109,8 +110,8 @@ void DescribeCompatibility(HWND panel, const CompatibilityState& state) {
     text += SelectedName(app.NameLists[outer]) + "と" + SelectedName(app.NameLists[kMiddle]);
     const uint16_t residues[kRhythmCount] = {state.residue23, state.residue28, state.residue33};
     for (Rhythm rhythm : {kPhysical, kEmotional, kIntellectual})
-      text += std::string("　") + kRhythmNames[rhythm] + " " + Number(CompatibilityPercent(rhythm, residues[rhythm])) +
-              "%";
+      text +=
+          std::string("　") + kRhythmNames[rhythm] + " " + Number(CompatibilityPercent(rhythm, residues[rhythm])) + "%";
   }
   SetWindowAccessibleDescription(panel, text.c_str());
 }
