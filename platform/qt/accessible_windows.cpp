@@ -51,20 +51,25 @@ QAccessibleInterface* SurfaceFactory(const QString& className, QObject* object) 
 class RepaintOnActivation final : public QAccessible::ActivationObserver {
  public:
   void accessibilityActiveChanged(bool active) override {
+    listens = active;
     if (!active) return;
     for (HWND hwnd : AllWindows()) InvalidateRect(hwnd, nullptr, FALSE);
   }
+  bool listens = false;
 };
+
+RepaintOnActivation* observer = nullptr;
 
 }  // namespace
 
 void WatchAccessibility() {
-  static RepaintOnActivation* observer = nullptr;
   if (observer) return;
   observer = new RepaintOnActivation;
   QAccessible::installFactory(SurfaceFactory);
   QAccessible::installActivationObserver(observer);
 }
+
+bool AccessibilityListens() { return observer && observer->listens; }
 
 void ShowAccessibleTexts(QWidget& widget, const Window& window, const QString& spokenText) {
   widget.setProperty(kHiddenProperty, window.accessibleHidden);

@@ -12,6 +12,9 @@ namespace platform::qt {
 
 // Once per process, before any widget is shown.
 void WatchAccessibility();
+// Whether an assistive technology listens, as Qt last said. Asking this
+// never sets up Qt's accessibility itself, so it costs nothing at start-up.
+bool AccessibilityListens();
 // Hands the window's accessible texts and hidden mark to its widget. The
 // name falls back on spokenText, the window text as a label says it.
 void ShowAccessibleTexts(QWidget& widget, const Window& window, const QString& spokenText);

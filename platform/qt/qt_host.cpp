@@ -1,6 +1,5 @@
 #include "qt/qt_host.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QScreen>
 
@@ -128,7 +127,7 @@ void QtHost::TextChanged(HWND hwnd) {
 
 void QtHost::AccessibleTextChanged(HWND hwnd) { TextChanged(hwnd); }
 
-bool QtHost::AccessibilityActive() { return QAccessible::isActive(); }
+bool QtHost::AccessibilityActive() { return AccessibilityListens(); }
 
 void QtHost::VisibilityChanged(HWND hwnd) {
   Window* window = FindWindowRecord(hwnd);

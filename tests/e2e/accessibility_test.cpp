@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <regex>
@@ -220,7 +221,8 @@ TEST_F(AccessibilityTest, PanelsSayWhatTheyShowOnStart) {
 TEST_F(AccessibilityTest, MonthStepAndKeyboardChoiceAreAnnounced) {
   WaitForNamed("list", "下の名簿：森川 翔太");
   const std::string events = directory_ + "/events";
-  session_.Run("DBUS_SESSION_BUS_ADDRESS='" + bus_ + "' " + kClient + " events 6 >'" + events + "' &");
+  const std::string listener = session_.Run("DBUS_SESSION_BUS_ADDRESS='" + bus_ + "' " + kClient + " events 20 >'" +
+                                            events + "' 2>/dev/null & echo $!");
   std::string heard;
   for (int i = 0; i < 50 && heard.find("ready") == std::string::npos; ++i) {
     Settle(100);
@@ -242,15 +244,23 @@ TEST_F(AccessibilityTest, MonthStepAndKeyboardChoiceAreAnnounced) {
 
   // What a listener was told meanwhile: the new caption, and the middle
   // list's new description for the new month and then for its new person.
-  Settle(6000);
-  std::ifstream in(events);
-  heard.assign(std::istreambuf_iterator<char>(in), {});
-  EXPECT_NE(heard.find("accessible-name\tfiller\t２０２７年１月 - わが家と友だち"), std::string::npos) << heard;
-  EXPECT_NE(heard.find("accessible-description\tlist\t中の名簿：森川 由美子\t森川 由美子　2027年1月。"),
-            std::string::npos)
-      << heard;
-  EXPECT_NE(heard.find("accessible-description\tlist\t中の名簿：森川 翔太\t森川 翔太　2027年1月。"), std::string::npos)
-      << heard;
+  const std::vector<std::string> announced = {
+      "accessible-name\tfiller\t２０２７年１月 - わが家と友だち",
+      "accessible-description\tlist\t中の名簿：森川 由美子\t森川 由美子　2027年1月。",
+      "accessible-description\tlist\t中の名簿：森川 翔太\t森川 翔太　2027年1月。",
+  };
+  const auto allHeard = [&] {
+    for (const std::string& line : announced)
+      if (heard.find(line) == std::string::npos) return false;
+    return true;
+  };
+  for (int waited = 0; waited < 10000 && !allHeard(); waited += 200) {
+    Settle(200);
+    std::ifstream in(events);
+    heard.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  for (const std::string& line : announced) EXPECT_NE(heard.find(line), std::string::npos) << line << "\n" << heard;
+  kill(std::stoi(listener), SIGTERM);
 }
 
 }  // namespace

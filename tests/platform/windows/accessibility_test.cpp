@@ -19,7 +19,7 @@ class ChangeCountingHost : public platform::Host {
   std::vector<HWND> changed;
 };
 
-class AccessibilityTest : public kavo::test::PlatformTest {
+class WindowAccessibilityTest : public kavo::test::PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
@@ -36,7 +36,7 @@ class AccessibilityTest : public kavo::test::PlatformTest {
   HWND hwnd_ = 0;
 };
 
-TEST_F(AccessibilityTest, TheHostHearsOfADescriptionOnlyWhenItChanges) {
+TEST_F(WindowAccessibilityTest, TheHostHearsOfADescriptionOnlyWhenItChanges) {
   SetWindowAccessibleDescription(hwnd_, "one");
   SetWindowAccessibleDescription(hwnd_, "one");
   SetWindowAccessibleDescription(hwnd_, "two");
@@ -44,14 +44,14 @@ TEST_F(AccessibilityTest, TheHostHearsOfADescriptionOnlyWhenItChanges) {
   EXPECT_EQ(host_.changed, (std::vector<HWND>{hwnd_, hwnd_}));
 }
 
-TEST_F(AccessibilityTest, ANullNameGivesTheWindowTextBack) {
+TEST_F(WindowAccessibilityTest, ANullNameGivesTheWindowTextBack) {
   SetWindowAccessibleName(hwnd_, "name");
   SetWindowAccessibleName(hwnd_, nullptr);
   EXPECT_EQ(Record().accessibleName, "");
   EXPECT_EQ(host_.changed.size(), 2u);
 }
 
-TEST_F(AccessibilityTest, HidingIsToldOnceAndTheNullHostHasNoListener) {
+TEST_F(WindowAccessibilityTest, HidingIsToldOnceAndTheNullHostHasNoListener) {
   HideWindowFromAccessibility(hwnd_);
   HideWindowFromAccessibility(hwnd_);
   EXPECT_TRUE(Record().accessibleHidden);
@@ -60,7 +60,7 @@ TEST_F(AccessibilityTest, HidingIsToldOnceAndTheNullHostHasNoListener) {
   EXPECT_FALSE(IsAccessibilityActive());
 }
 
-TEST_F(AccessibilityTest, AWindowThatIsGoneIsIgnored) {
+TEST_F(WindowAccessibilityTest, AWindowThatIsGoneIsIgnored) {
   SetWindowAccessibleDescription(999, "x");
   HideWindowFromAccessibility(999);
   EXPECT_TRUE(host_.changed.empty());
