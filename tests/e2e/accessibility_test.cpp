@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -119,9 +120,12 @@ const Person kShota{"森川 翔太", "1994-05-03"};
 class AccessibilityTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The accessibility bus keeps its socket under XDG_RUNTIME_DIR: one of
+    // the test's own keeps it apart from any other session's.
     directory_ = ScratchDirectory("accessibility");
+    std::filesystem::permissions(directory_, std::filesystem::perms::owner_all);
     bus_ = "unix:path=" + directory_ + "/bus";
-    session_.Launch({"dbus-daemon", "--session", "--nofork", "--address=" + bus_});
+    session_.Launch({"dbus-daemon", "--session", "--nofork", "--address=" + bus_}, {{"XDG_RUNTIME_DIR", directory_}});
     struct stat ignored {};
     for (int i = 0; i < 100 && stat((directory_ + "/bus").c_str(), &ignored) != 0; ++i) Settle(50);
     std::vector<std::string> argv = {KAVO_PROGRAM, SampleFile()};
@@ -130,13 +134,15 @@ class AccessibilityTest : public ::testing::Test {
                                   {"TZ", "Asia/Tokyo"},
                                   {"LANG", "ja_JP.UTF-8"},
                                   {"DBUS_SESSION_BUS_ADDRESS", bus_},
+                                  {"XDG_RUNTIME_DIR", directory_},
                                   {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}});
     window_ = session_.WaitForWindow(pid_);
     ASSERT_FALSE(window_.empty());
   }
 
-  std::string Client(const std::string& arguments) {
-    return session_.Run("DBUS_SESSION_BUS_ADDRESS='" + bus_ + "' " + kClient + " " + arguments);
+  std::string Client(const std::string& arguments) { return session_.Run(ClientCommand(arguments)); }
+  std::string ClientCommand(const std::string& arguments) const {
+    return "DBUS_SESSION_BUS_ADDRESS='" + bus_ + "' XDG_RUNTIME_DIR='" + directory_ + "' " + kClient + " " + arguments;
   }
 
   std::vector<Node> Tree() {
@@ -221,8 +227,7 @@ TEST_F(AccessibilityTest, PanelsSayWhatTheyShowOnStart) {
 TEST_F(AccessibilityTest, MonthStepAndKeyboardChoiceAreAnnounced) {
   WaitForNamed("list", "下の名簿：森川 翔太");
   const std::string events = directory_ + "/events";
-  const std::string listener = session_.Run("DBUS_SESSION_BUS_ADDRESS='" + bus_ + "' " + kClient + " events 20 >'" +
-                                            events + "' 2>/dev/null & echo $!");
+  const std::string listener = session_.Run(ClientCommand("events 20 >'" + events + "' 2>/dev/null & echo $!"));
   std::string heard;
   for (int i = 0; i < 50 && heard.find("ready") == std::string::npos; ++i) {
     Settle(100);
