@@ -12,7 +12,7 @@ namespace {
 
 const char* const kPositionNames[3] = {"上", "中", "下"};
 const char* const kRhythmNames[kRhythmCount] = {"身体", "感情", "知性"};
-const char* const kStateNames[] = {"高調期", "低調期", "要注意日"};
+const char* const kStateNames[] = {"高調期", "低調期", "要注意日"};  // by RhythmState
 // By WeekdayIndex: 0 is a Wednesday.
 const char* const kWeekdayNames[7] = {"水曜日", "木曜日", "金曜日", "土曜日", "日曜日", "月曜日", "火曜日"};
 
@@ -85,9 +85,10 @@ std::string ChartText(int position, const ChartPerson& person, const BirthPlacem
 }  // namespace
 
 void DescribeChart(HWND chart, const ChartPerson& person, const BirthPlacement& placement, int32_t start) {
+  if (!IsAccessibilityActive()) return;
   const AppState& app = App();
   const int position = PositionOf(chart, app.Charts);
-  if (!IsAccessibilityActive() || position < 0) return;
+  if (position < 0) return;
   const HWND nameList = app.NameLists[position];
   const std::string name = SelectedName(nameList);
   const std::string text = ChartText(position, person, placement, start, name);
@@ -98,9 +99,10 @@ void DescribeChart(HWND chart, const ChartPerson& person, const BirthPlacement& 
 }
 
 void DescribeCompatibility(HWND panel, const CompatibilityState& state) {
+  if (!IsAccessibilityActive()) return;
   const AppState& app = App();
   const int position = PositionOf(panel, app.CompatibilityPanels);
-  if (!IsAccessibilityActive() || position < 0) return;
+  if (position < 0) return;
   const int outer = position == 0 ? kUpper : kLower;
   std::string text = std::string(kPositionNames[outer]) + "と中の相性：";
   if (!state.valid) {

@@ -67,6 +67,16 @@ TEST_F(AccessibleTextsTest, AMonthStepSaysTheNewMonthWithoutToday) {
   EXPECT_EQ(DescriptionOf(App().Charts[kUpper]), "A　2027年1月。トリプルクリティカル日はありません。");
 }
 
+// 1582 has no day numbers, so the chart draws no curves for it.
+TEST_F(AccessibleTextsTest, AMonthWithoutDayNumbersShowsNoRhythms) {
+  Listen(kThreePeople);
+  App().ShownYear = 1582;
+  App().ShownMonth = 5;
+  Command(kCommandNextMonth);
+  EXPECT_EQ(DescriptionOf(App().Charts[kLower]), "C　1582年6月。この月のリズムは表示されません。");
+  EXPECT_EQ(DescriptionOf(App().DateBars[0]), "1582年6月の日付。");
+}
+
 TEST_F(AccessibleTextsTest, NothingIsBuiltWhileNobodyListens) {
   Start(WriteBirthdayFile("KAVO.BIR", kThreePeople));
   const AppState& app = App();
