@@ -41,9 +41,14 @@ bool CreateLists(HWND hwnd) {
       {"LISTBOX", "NAMELIST_2", kCommandMiddleList, 6, 132, 116, 92, &app.NameLists[kMiddle]},
       {"LISTBOX", "NAMELIST_3", kCommandLowerList, 6, 258, 116, 92, &app.NameLists[kLower]},
   };
-  CreateChild(hwnd, lists[0], kListStyle);
-  for (int i = 1; i < 4; ++i)
+  // The master list is a store, never looked at; the name lists are said
+  // by their place (and, once a chart has painted, their person).
+  const char* const spokenNames[] = {nullptr, "上の名簿", "中の名簿", "下の名簿"};
+  HideWindowFromAccessibility(CreateChild(hwnd, lists[0], kListStyle));
+  for (int i = 1; i < 4; ++i) {
     if (!CreateChild(hwnd, lists[i], kListStyle)) return false;
+    SetWindowAccessibleName(*lists[i].handle, spokenNames[i]);
+  }
   return true;
 }
 

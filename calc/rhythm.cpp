@@ -20,6 +20,14 @@ const uint8_t* CompatibilityRow(Rhythm rhythm, uint16_t residue) {
   }
 }
 
+// The crossings lie at phase 0 and at P/2, which for the odd periods falls
+// between two days and so makes both of them critical.
+RhythmState StateOf(uint16_t phase, Rhythm rhythm) {
+  const int period = kRhythmPeriods[rhythm], twice = 2 * phase;
+  if (phase == 0 || twice == period || twice + 1 == period || twice - 1 == period) return RhythmState::kCritical;
+  return twice < period ? RhythmState::kHigh : RhythmState::kLow;
+}
+
 int CompatibilityPercent(Rhythm rhythm, uint16_t residue) {
   const uint8_t* row = CompatibilityRow(rhythm, residue);
   int percent = 0;

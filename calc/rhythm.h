@@ -42,6 +42,11 @@ inline constexpr uint16_t kPairFlag = 0x8000;
 // critical day; with kPairFlag, the offset of a pair's first day.
 uint16_t FindNextTripleCritical(uint32_t elapsedDays);
 
+// Where a rhythm stands on a day: above or below its zero line, or critical
+// when a zero crossing lies within half a day of it.
+enum class RhythmState { kHigh, kLow, kCritical };
+RhythmState StateOf(uint16_t phase, Rhythm rhythm);
+
 // Elapsed days modulo the rhythm's period, on the unsigned value.
 inline uint16_t Phase(uint32_t elapsedDays, Rhythm rhythm) {
   return static_cast<uint16_t>(elapsedDays % kRhythmPeriods[rhythm]);

@@ -11,9 +11,6 @@
 
 namespace kavo {
 
-// Every list, name list or master list, is read into buffers of this size.
-inline constexpr int kEntryTextBuffer = 256;
-
 // Empties nameList and copies into it, in master order, the master entries
 // that filter lets through: 1 males only, 2 females only, any other value
 // everyone. Stops at the first entry nameList cannot take.

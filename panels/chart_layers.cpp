@@ -30,15 +30,16 @@ void DrawCurve(HDC dc, Rhythm rhythm, int first, int count) {
 // The next triple critical day, or both days of the next pair, from cell 0
 // on. Cell 34 always stays unmarked: a single day on it, a pair starting on
 // it and the second day of a pair starting on cell 33 get no marker.
-void MarkTripleCritical(HDC dc, uint32_t elapsed) {
+TripleCriticalCells NextTripleCriticalCells(uint32_t elapsed) {
   const uint16_t next = FindNextTripleCritical(elapsed);
-  if (next < kLastCell) {
-    MarkCell(dc, next);
-  } else if (next >= kPairFlag && next < kPairFlag + kLastCell) {
-    const uint32_t first = next - kPairFlag;
-    MarkCell(dc, first);
-    if (first < kLastCell - 1) MarkCell(dc, first + 1);
-  }
+  if (next < kLastCell) return TripleCriticalCells{1, {next, 0}};
+  if (next < kPairFlag || next >= kPairFlag + kLastCell) return TripleCriticalCells{};
+  const uint32_t first = next - kPairFlag;
+  return first < kLastCell - 1 ? TripleCriticalCells{2, {first, first + 1}} : TripleCriticalCells{1, {first, 0}};
+}
+
+void MarkCells(HDC dc, const TripleCriticalCells& marked) {
+  for (int i = 0; i < marked.count; ++i) MarkCell(dc, marked.cells[i]);
 }
 
 // The curves start on the birth cell, where every rhythm is at phase 0;
@@ -61,7 +62,7 @@ void DrawBornInside(HDC dc, int cell, const ChartPens& pens) {
 // Each rhythm's curve is its table from its phase on, moved left by that
 // many cells; its shadow follows it before the next rhythm is drawn.
 void DrawBornBefore(HDC dc, uint32_t elapsed, const ChartPens& pens) {
-  MarkTripleCritical(dc, elapsed);
+  MarkCells(dc, NextTripleCriticalCells(elapsed));
   for (Rhythm rhythm : kRhythms) {
     const int phase = Phase(elapsed, rhythm);
     SelectObject(dc, pens.rhythm[rhythm]);
@@ -91,6 +92,13 @@ void DeleteChartPens(const ChartPens& pens) {
     DeleteObject(pens.rhythm[rhythm]);
     DeleteObject(pens.shadow[rhythm]);
   }
+}
+
+TripleCriticalCells MarkedTripleCritical(const BirthPlacement& placement) {
+  if (placement.kind == BirthPlacement::kBornInside)
+    return TripleCriticalCells{1, {static_cast<uint32_t>(placement.birthCell), 0}};
+  if (placement.kind == BirthPlacement::kBornBefore) return NextTripleCriticalCells(placement.elapsed);
+  return TripleCriticalCells{};
 }
 
 void DrawPersonLayers(HDC dc, const BirthPlacement& placement, const ChartPens& pens) {

@@ -23,6 +23,14 @@ struct BirthPlacement {
   int birthCell = 0;     // born inside: 0 to 34
 };
 
+// The day cells a chart marks as triple critical days: the birth cell of a
+// person born inside the window, else the next single day or pair.
+struct TripleCriticalCells {
+  int count = 0;
+  uint32_t cells[2] = {};
+};
+TripleCriticalCells MarkedTripleCritical(const BirthPlacement& placement);
+
 struct ChartPens {
   HPEN frame;
   HPEN rhythm[kRhythmCount];

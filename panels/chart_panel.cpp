@@ -3,6 +3,7 @@
 #include "calc/calendar.h"
 #include "calc/rhythm.h"
 #include "panels/chart_layers.h"
+#include "panels/panel_descriptions.h"
 #include "panels/panel_messages.h"
 #include "panels/window_records.h"
 #include "state/app_state.h"
@@ -31,7 +32,8 @@ BirthPlacement PlaceBirth(int32_t start, int32_t birth) {
 void PaintChart(HWND hwnd) {
   const AppState& app = App();
   const ChartPerson person = People().Of(hwnd);
-  const BirthPlacement placement = PlaceBirth(MonthWindowStart(app.ShownYear, app.ShownMonth), person.birth);
+  const int32_t start = MonthWindowStart(app.ShownYear, app.ShownMonth);
+  const BirthPlacement placement = PlaceBirth(start, person.birth);
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(hwnd, &paint);
   SetBkMode(dc, TRANSPARENT);
@@ -47,6 +49,7 @@ void PaintChart(HWND hwnd) {
   SelectObject(dc, keptPen);
   DeleteChartPens(pens);
   EndPaint(hwnd, &paint);
+  DescribeChart(hwnd, person, placement, start);
 }
 
 LRESULT SetPerson(HWND hwnd, WPARAM sex, LPARAM birth) {

@@ -2,6 +2,7 @@
 
 #include "calc/rhythm.h"
 #include "panels/blit_bitmap.h"
+#include "panels/panel_descriptions.h"
 #include "panels/panel_messages.h"
 #include "panels/window_records.h"
 #include "state/app_state.h"
@@ -56,6 +57,7 @@ void PaintCompatibility(HWND hwnd) {
   BlitBitmap(dc, App().SharedBitmaps.aisho, 0, 0, SRCCOPY);
   if (state.valid) DrawDigits(dc, state);
   EndPaint(hwnd, &paint);
+  DescribeCompatibility(hwnd, state);
 }
 
 }  // namespace

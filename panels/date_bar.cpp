@@ -2,6 +2,7 @@
 
 #include "calc/calendar.h"
 #include "panels/blit_bitmap.h"
+#include "panels/panel_descriptions.h"
 #include "resources/resource_ids.h"
 #include "state/app_state.h"
 
@@ -61,6 +62,7 @@ void PaintDateBar(HWND hwnd) {
   // A month without day numbers (1582) has no weekdays to frame.
   if (first != 0) FrameSundays(dc, WeekdayIndex(first));
   EndPaint(hwnd, &paint);
+  DescribeDateBar(hwnd);
 }
 
 }  // namespace

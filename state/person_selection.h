@@ -6,6 +6,9 @@
 
 namespace kavo {
 
+// Every list, name list or master list, is read into buffers of this size.
+inline constexpr int kEntryTextBuffer = 256;
+
 enum SexCode : uint16_t { kSexNotGiven = 0, kSexMale = 1, kSexFemale = 2 };
 
 struct PersonSelection {

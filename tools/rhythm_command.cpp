@@ -15,7 +15,7 @@ void PrintPlain(const RhythmReport& report) {
   std::printf("誕生日 %s  対象日 %s  経過日数 %u\n", FormatIsoDate(report.birth).c_str(),
               FormatIsoDate(report.day).c_str(), report.elapsed);
   for (int rhythm = 0; rhythm < kRhythmCount; ++rhythm) {
-    RhythmState state = StateOf(report.phases[rhythm], kRhythmPeriods[rhythm]);
+    RhythmState state = StateOf(report.phases[rhythm], static_cast<Rhythm>(rhythm));
     std::printf("%s (%2u日周期)  位相 %2u  %s\n", kRhythmJapaneseNames[rhythm], kRhythmPeriods[rhythm],
                 report.phases[rhythm], kStateJapaneseNames[static_cast<int>(state)]);
   }

@@ -24,12 +24,6 @@ TripleCritical NextTripleCritical(int32_t day, uint32_t elapsed) {
 const char* const kRhythmJapaneseNames[kRhythmCount] = {"身体リズム", "感情リズム", "知性リズム"};
 const char* const kStateJapaneseNames[3] = {"高調期", "低調期", "要注意日"};
 
-RhythmState StateOf(uint16_t phase, uint16_t period) {
-  if (phase == 0 || 2 * phase == period || 2 * phase + 1 == period || 2 * phase - 1 == period)
-    return RhythmState::kCritical;
-  return 2 * phase < period ? RhythmState::kHigh : RhythmState::kLow;
-}
-
 RhythmReport MakeRhythmReport(int32_t birth, int32_t day) {
   RhythmReport report{};
   report.birth = birth;
@@ -49,7 +43,7 @@ std::string RhythmJsonMembers(const RhythmReport& report) {
   std::string json = "\"birth\": \"" + FormatIsoDate(report.birth) + "\", \"date\": \"" + FormatIsoDate(report.day) +
                      "\", \"elapsed_days\": " + std::to_string(report.elapsed) + ", \"phases\": {";
   for (int rhythm = 0; rhythm < kRhythmCount; ++rhythm) {
-    RhythmState state = StateOf(report.phases[rhythm], kRhythmPeriods[rhythm]);
+    RhythmState state = StateOf(report.phases[rhythm], static_cast<Rhythm>(rhythm));
     json += std::string(rhythm ? ", " : "") + "\"" + kJsonNames[rhythm] +
             "\": {\"phase\": " + std::to_string(report.phases[rhythm]) +
             ", \"period\": " + std::to_string(kRhythmPeriods[rhythm]) + ", \"state\": \"" +

@@ -10,12 +10,6 @@
 
 namespace kavo::cli {
 
-enum class RhythmState { kHigh, kLow, kCritical };
-
-// A day is critical when a zero crossing lies within half a day of it: at
-// phase 0, and at P/2, which for the odd periods falls between two days.
-RhythmState StateOf(uint16_t phase, uint16_t period);
-
 struct TripleCritical {
   int32_t firstDay;
   bool pair;  // firstDay and the day after

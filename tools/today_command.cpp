@@ -129,7 +129,7 @@ std::string RhythmCell(const PersonDay& person, int rhythm) {
   uint16_t phase = person.report->phases[rhythm];
   char cell[32];
   std::snprintf(cell, sizeof cell, "%2u %s", phase,
-                kStateJapaneseNames[static_cast<int>(StateOf(phase, kRhythmPeriods[rhythm]))]);
+                kStateJapaneseNames[static_cast<int>(StateOf(phase, static_cast<Rhythm>(rhythm)))]);
   return cell;
 }
 

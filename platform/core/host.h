@@ -45,6 +45,11 @@ class Host {
   virtual void ControlChanged(HWND) {}
   // EndPaint finished: the window's surface holds a new picture.
   virtual void SurfacePresented(HWND) {}
+  // The window's accessible name, description or hidden mark changed.
+  virtual void AccessibleTextChanged(HWND) {}
+  // Whether an assistive technology listens; asked before any text for one
+  // is built.
+  virtual bool AccessibilityActive() { return false; }
   // The window's menu (its items, check marks or rows) changed.
   virtual void MenuBarChanged(HWND) {}
   // Alt and a mnemonic letter chose the item at that position of the

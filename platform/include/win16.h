@@ -2,6 +2,7 @@
 // platform layer. Code above the layer includes this header only.
 #pragma once
 
+#include "win16/accessibility.h"
 #include "win16/button.h"
 #include "win16/commdlg.h"
 #include "win16/dialogs.h"

@@ -10,6 +10,7 @@
 #include "core/dialogs/dialog_model.h"
 #include "core/dialogs/message_box_model.h"
 #include "core/windows/window_table.h"
+#include "qt/accessible_windows.h"
 #include "qt/button_widget.h"
 #include "qt/dialog_window.h"
 #include "qt/file_dialogs.h"
@@ -66,7 +67,9 @@ QWidget* ParentClient(const Window& window) {
 QtHost::QtHost()
     : keys_(std::make_unique<InputRouter>()),
       messageBoxes_(std::make_unique<MessageBoxes>()),
-      fileDialogs_(std::make_unique<FileDialogs>()) {}
+      fileDialogs_(std::make_unique<FileDialogs>()) {
+  WatchAccessibility();
+}
 
 QtHost::~QtHost() = default;
 
@@ -119,8 +122,12 @@ void QtHost::TextChanged(HWND hwnd) {
     button->SetLabel(window->text);
   // Set even where Qt would find a name itself, which for a window would
   // leave out a "[*]" of the caption.
-  widget->setAccessibleName(AccessibleName(*window, text));
+  ShowAccessibleTexts(*widget, *window, AccessibleName(*window, text));
 }
+
+void QtHost::AccessibleTextChanged(HWND hwnd) { TextChanged(hwnd); }
+
+bool QtHost::AccessibilityActive() { return AccessibilityListens(); }
 
 void QtHost::VisibilityChanged(HWND hwnd) {
   Window* window = FindWindowRecord(hwnd);

@@ -34,6 +34,8 @@ class QtHost final : public Host {
   void FocusChanged(HWND hwnd) override;
   void ControlChanged(HWND hwnd) override;
   void SurfacePresented(HWND hwnd) override;
+  void AccessibleTextChanged(HWND hwnd) override;
+  bool AccessibilityActive() override;
   void MenuBarChanged(HWND hwnd) override;
   void OpenMenuBarItem(HWND hwnd, int position) override;
   bool WaitForInput() override;

@@ -25,11 +25,13 @@ LRESULT SpyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 class CountingHost : public platform::Host {
  public:
-  explicit CountingHost(std::map<HWND, int>& paints) : paints_(paints) {}
+  CountingHost(std::map<HWND, int>& paints, bool listens) : paints_(paints), listens_(listens) {}
   void SurfacePresented(HWND hwnd) override { ++paints_[hwnd]; }
+  bool AccessibilityActive() override { return listens_; }
 
  private:
   std::map<HWND, int>& paints_;
+  bool listens_;
 };
 
 std::vector<PanelMessage> spied;
@@ -77,7 +79,7 @@ void ProgramTest::Start(const std::string& commandLine) {
   setenv("TZ", "Asia/Tokyo", 1);
   tzset();
   platform::PinCurrentTime(1797735600);  // 2026-12-20 12:00 in Japan
-  host = new CountingHost(paints_);
+  host = new CountingHost(paints_, accessibilityListens_);
   platform::SetHost(host);
   platform::SetMessageBoxResponder([this](const platform::MessageBoxRequest& request) {
     boxes_.push_back(request.text);

@@ -45,6 +45,7 @@ class ProgramTest : public ::testing::Test {
   StartedProgram program_{};
   std::vector<std::string> boxes_;  // texts of the message boxes shown
   int boxAnswer_ = 1;
+  bool accessibilityListens_ = false;  // the host's answer to IsAccessibilityActive
   std::map<HWND, int> paints_;
   std::string directory_;
 };

@@ -1,5 +1,6 @@
 // Every window of the program as assistive tools see it: the main window
-// by its caption, each list, button and panel by its window text.
+// by its caption, each name list by its place, each button and panel by its
+// window text.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,12 +10,12 @@
 namespace kavo::test {
 namespace {
 
-TEST(ProgramNamesTest, EveryChildIsNamedByItsWindowText) {
+TEST(ProgramNamesTest, EveryChildIsNamedByItsWindowTextOrPlace) {
   const std::map<std::string, std::string> expected = {
       {"NAMELIST_0", "NAMELIST_0"},
-      {"NAMELIST_1", "NAMELIST_1"},
-      {"NAMELIST_2", "NAMELIST_2"},
-      {"NAMELIST_3", "NAMELIST_3"},
+      {"NAMELIST_1", "上の名簿"},
+      {"NAMELIST_2", "中の名簿"},
+      {"NAMELIST_3", "下の名簿"},
       {"今月に戻る(&B)", "今月に戻る(B)"},
       {"前月(&V)", "前月(V)"},
       {"前年(&C)", "前年(C)"},

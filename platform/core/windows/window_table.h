@@ -36,7 +36,10 @@ struct Window {
   bool needsPaint = false;
   bool painting = false;
   bool acceptsFiles = false;  // DragAcceptFiles
-  Surface surface;            // own classes only
+  // What assistive technologies are told beside the text (win16/accessibility.h).
+  std::string accessibleName, accessibleDescription;
+  bool accessibleHidden = false;
+  Surface surface;  // own classes only
   std::unique_ptr<ControlState> control;
 };
 

@@ -1,0 +1,90 @@
+// What a screen reader is told of the program's windows: the name lists by
+// their place and person, the master list hidden, and each panel's
+// description of what it shows, built only while somebody listens.
+#include <string>
+
+#include "core/windows/window_table.h"
+#include "resources/resource_ids.h"
+#include "tests/app/program_fixture.h"
+
+namespace kavo {
+namespace {
+
+// Born on 6 December 2026, inside the month; born after it; and born so
+// that the triple critical pair of elapsed days 4059 and 4060 falls on 9
+// and 10 December.
+const std::vector<std::string> kThreePeople = {"TITLE=t", "A 2026 12 6 M", "B 2027 3 1 F", "C 2015 10 29 F"};
+
+std::string NameOf(HWND hwnd) { return platform::FindWindowRecord(hwnd)->accessibleName; }
+std::string DescriptionOf(HWND hwnd) { return platform::FindWindowRecord(hwnd)->accessibleDescription; }
+
+class AccessibleTextsTest : public ProgramTest {
+ protected:
+  void Listen(const std::vector<std::string>& lines) {
+    accessibilityListens_ = true;
+    Start(WriteBirthdayFile("KAVO.BIR", lines));
+  }
+};
+
+TEST_F(AccessibleTextsTest, ChartsSayTodayAndTheTripleCriticalDaysOfTheirPerson) {
+  Listen(kThreePeople);
+  const AppState& app = App();
+  EXPECT_EQ(DescriptionOf(app.Charts[kUpper]),
+            "A　2026年12月。今日20日：身体 低調期（位相14）、感情 要注意日（位相14）、知性 高調期（位相14）。"
+            "12月6日 トリプルクリティカル日。");
+  EXPECT_EQ(DescriptionOf(app.Charts[kMiddle]), "B　2026年12月。この月より後に生まれた人です。");
+  EXPECT_EQ(DescriptionOf(app.Charts[kLower]),
+            "C　2026年12月。今日20日：身体 低調期（位相22）、感情 高調期（位相10）、知性 高調期（位相11）。"
+            "12月9日と12月10日 トリプルクリティカル日。");
+  for (int position : {kUpper, kMiddle, kLower})
+    EXPECT_EQ(DescriptionOf(app.NameLists[position]), DescriptionOf(app.Charts[position]));
+  EXPECT_EQ(NameOf(app.NameLists[kUpper]), "上の名簿：A");
+  EXPECT_TRUE(platform::FindWindowRecord(app.MasterList)->accessibleHidden);
+}
+
+TEST_F(AccessibleTextsTest, CompatibilityPanelsSayThePairAndTheirPercentages) {
+  Listen(kThreePeople);
+  EXPECT_EQ(DescriptionOf(App().CompatibilityPanels[0]), "上と中の相性：AとB　身体 39%　感情 93%　知性 15%");
+  EXPECT_EQ(DescriptionOf(App().CompatibilityPanels[1]), "下と中の相性：CとB　身体 91%　感情 79%　知性 3%");
+  UserSelects(1, 1);
+  EXPECT_EQ(DescriptionOf(App().CompatibilityPanels[0]), "上と中の相性：同じ人が選ばれています。");
+  EXPECT_EQ(NameOf(App().NameLists[kUpper]), "上の名簿：B");
+}
+
+TEST_F(AccessibleTextsTest, AListWithoutAPersonIsSaidSo) {
+  Listen({"TITLE=t", "A 1990 1 1", "B 1991 1 1"});
+  const AppState& app = App();
+  EXPECT_EQ(DescriptionOf(app.Charts[kLower]), "下のリズムチャート　2026年12月。人が選ばれていません。");
+  EXPECT_EQ(NameOf(app.NameLists[kLower]), "下の名簿：選択なし");
+  EXPECT_EQ(DescriptionOf(app.CompatibilityPanels[1]), "下と中の相性：人が選ばれていない名簿があります。");
+}
+
+TEST_F(AccessibleTextsTest, AMonthStepSaysTheNewMonthWithoutToday) {
+  Listen(kThreePeople);
+  EXPECT_EQ(DescriptionOf(App().DateBars[0]), "2026年12月の日付。今日は20日 日曜日。");
+  Command(kCommandNextMonth);
+  EXPECT_EQ(DescriptionOf(App().DateBars[1]), "2027年1月の日付。");
+  EXPECT_EQ(DescriptionOf(App().Charts[kUpper]), "A　2027年1月。トリプルクリティカル日はありません。");
+}
+
+// 1582 has no day numbers, so the chart draws no curves for it.
+TEST_F(AccessibleTextsTest, AMonthWithoutDayNumbersShowsNoRhythms) {
+  Listen(kThreePeople);
+  App().ShownYear = 1582;
+  App().ShownMonth = 5;
+  Command(kCommandNextMonth);
+  EXPECT_EQ(DescriptionOf(App().Charts[kLower]), "C　1582年6月。この月のリズムは表示されません。");
+  EXPECT_EQ(DescriptionOf(App().DateBars[0]), "1582年6月の日付。");
+}
+
+TEST_F(AccessibleTextsTest, NothingIsBuiltWhileNobodyListens) {
+  Start(WriteBirthdayFile("KAVO.BIR", kThreePeople));
+  const AppState& app = App();
+  for (HWND hwnd : {app.Charts[kUpper], app.NameLists[kUpper], app.DateBars[0], app.CompatibilityPanels[0]})
+    EXPECT_EQ(DescriptionOf(hwnd), "");
+  EXPECT_EQ(NameOf(app.NameLists[kMiddle]), "中の名簿");
+  EXPECT_TRUE(platform::FindWindowRecord(app.MasterList)->accessibleHidden);
+}
+
+}  // namespace
+}  // namespace kavo

@@ -1,0 +1,272 @@
+// What a screen reader hears of KAVO, read through a real AT-SPI client on
+// a session bus of the test's own: the name lists by their place and
+// person, no master list, and each panel's description against kavo-cli
+// for the same people and day, on start, after a month step and after the
+// user chooses another person with the keyboard.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/program.h"
+#include "tests/e2e/x_session.h"
+
+namespace e2e {
+namespace {
+
+const std::string kClient = "/usr/bin/python3 '" + std::string(KAVO_SOURCE_DIR) + "/tests/e2e/atspi_tree.py'";
+
+struct Node {
+  int depth = 0;
+  std::string role, name, description;
+  bool focused = false;
+};
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::stringstream in(line);
+  for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
+  return fields;
+}
+
+std::string Cli(const std::string& arguments) {
+  std::string out;
+  FILE* pipe = popen(("'" + std::string(KAVO_CLI) + "' " + arguments).c_str(), "r");
+  if (!pipe) return out;
+  char buffer[4096];
+  for (size_t count; (count = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, count);
+  pclose(pipe);
+  return out;
+}
+
+std::chrono::sys_days Day(const std::string& iso) {
+  int year = 0;
+  unsigned month = 0, day = 0;
+  std::sscanf(iso.c_str(), "%d-%u-%u", &year, &month, &day);
+  return std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day};
+}
+
+std::string MonthDay(std::chrono::sys_days day) {
+  const std::chrono::year_month_day date{day};
+  return std::to_string(static_cast<unsigned>(date.month())) + "月" +
+         std::to_string(static_cast<unsigned>(date.day())) + "日";
+}
+
+// The chart's words for where the rhythms stand on today, as kavo-cli
+// rhythm gives them.
+std::string TodaysRhythms(const std::string& birth, const std::string& today) {
+  const std::string report = Cli("rhythm " + birth + " " + today + " --json");
+  const char* const rhythms[][2] = {{"physical", "身体"}, {"emotional", "感情"}, {"intellectual", "知性"}};
+  std::string text =
+      "今日" + std::to_string(static_cast<unsigned>(std::chrono::year_month_day{Day(today)}.day())) + "日：";
+  for (const auto& [json, spoken] : rhythms) {
+    if (json != rhythms[0][0]) text += "、";
+    std::smatch found;
+    const std::regex pattern("\"" + std::string(json) +
+                             "\": \\{\"phase\": (\\d+), \"period\": \\d+, \"state\": \"(\\w+)\"");
+    if (!std::regex_search(report, found, pattern)) return "kavo-cli rhythm gave: " + report;
+    const std::string state = found[2] == "high" ? "高調期" : found[2] == "low" ? "低調期" : "要注意日";
+    text += std::string(spoken) + " " + state + "（位相" + found[1].str() + "）";
+  }
+  return text + "。";
+}
+
+// The triple critical days a chart marks in the window from cell 0: kavo-cli
+// rhythm's next one from that day, on cells 0 to 33.
+std::string TripleCriticalDays(const std::string& birth, const std::string& cellZero) {
+  const std::string report = Cli("rhythm " + birth + " " + cellZero + " --json");
+  std::smatch found;
+  if (!std::regex_search(report, found,
+                         std::regex("\"next_triple_critical\": \\{\"date\": \"([\\d-]+)\", \"kind\": \"(\\w+)\"")))
+    return "kavo-cli rhythm gave: " + report;
+  const std::chrono::sys_days first = Day(found[1]), start = Day(cellZero);
+  std::vector<std::chrono::sys_days> marked;
+  for (int i = 0; i < (found[2] == "pair" ? 2 : 1); ++i) {
+    const auto cell = (first - start).count() + i;
+    if (cell >= 0 && cell <= 33) marked.push_back(first + std::chrono::days{i});
+  }
+  if (marked.empty()) return "トリプルクリティカル日はありません。";
+  std::string text;
+  for (size_t i = 0; i < marked.size(); ++i) text += (i ? "と" : "") + MonthDay(marked[i]);
+  return text + " トリプルクリティカル日。";
+}
+
+std::string Compatibility(const std::string& first, const std::string& second) {
+  const std::string report = Cli("compat " + first + " " + second + " --json");
+  std::smatch found;
+  if (!std::regex_search(report, found,
+                         std::regex("\"physical\": (\\d+), \"emotional\": (\\d+), \"intellectual\": (\\d+)")))
+    return "kavo-cli compat gave: " + report;
+  return "身体 " + found[1].str() + "%　感情 " + found[2].str() + "%　知性 " + found[3].str() + "%";
+}
+
+struct Person {
+  const char* name;
+  const char* birth;
+};
+// The first entries of examples/KAVO.BIR.
+const Person kKenichi{"森川 健一", "1963-07-21"};
+const Person kYumiko{"森川 由美子", "1966-02-14"};
+const Person kShota{"森川 翔太", "1994-05-03"};
+
+class AccessibilityTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The accessibility bus keeps its socket under XDG_RUNTIME_DIR: one of
+    // the test's own keeps it apart from any other session's.
+    directory_ = ScratchDirectory("accessibility");
+    std::filesystem::permissions(directory_, std::filesystem::perms::owner_all);
+    bus_ = "unix:path=" + directory_ + "/bus";
+    session_.Launch({"dbus-daemon", "--session", "--nofork", "--address=" + bus_}, {{"XDG_RUNTIME_DIR", directory_}});
+    struct stat ignored {};
+    for (int i = 0; i < 100 && stat((directory_ + "/bus").c_str(), &ignored) != 0; ++i) Settle(50);
+    std::vector<std::string> argv = {KAVO_PROGRAM, SampleFile()};
+    pid_ = session_.Launch(argv, {{"LD_PRELOAD", "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"},
+                                  {"FAKETIME", "@2026-12-20 10:00:00"},
+                                  {"TZ", "Asia/Tokyo"},
+                                  {"LANG", "ja_JP.UTF-8"},
+                                  {"DBUS_SESSION_BUS_ADDRESS", bus_},
+                                  {"XDG_RUNTIME_DIR", directory_},
+                                  {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}});
+    window_ = session_.WaitForWindow(pid_);
+    ASSERT_FALSE(window_.empty());
+  }
+
+  std::string Client(const std::string& arguments) { return session_.Run(ClientCommand(arguments)); }
+  std::string ClientCommand(const std::string& arguments) const {
+    return "DBUS_SESSION_BUS_ADDRESS='" + bus_ + "' XDG_RUNTIME_DIR='" + directory_ + "' " + kClient + " " + arguments;
+  }
+
+  std::vector<Node> Tree() {
+    std::vector<Node> nodes;
+    std::stringstream lines(Client("tree " + std::to_string(pid_) + " 10"));
+    for (std::string line; std::getline(lines, line);) {
+      std::vector<std::string> fields = Fields(line);
+      if (fields.size() == 5)
+        nodes.push_back({std::stoi(fields[0]), fields[1], fields[2], fields[3], fields[4] == "1"});
+    }
+    return nodes;
+  }
+
+  // The last node of the role whose name starts with namePrefix.
+  Node Find(const std::string& role, const std::string& namePrefix) {
+    Node found;
+    for (const Node& node : Tree())
+      if (node.role == role && node.name.starts_with(namePrefix)) found = node;
+    return found;
+  }
+
+  // Reads the tree until the node of the role and name prefix has the
+  // description, or the time is up; the last one read.
+  Node WaitFor(const std::string& role, const std::string& namePrefix, const std::string& description) {
+    Node last;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      last = Find(role, namePrefix);
+      if (last.description == description) break;
+      Settle(200);
+    }
+    return last;
+  }
+
+  // Reads the tree until a node of the role has the whole name.
+  void WaitForNamed(const std::string& role, const std::string& name) {
+    for (int attempt = 0; attempt < 20 && Find(role, name).name != name; ++attempt) Settle(200);
+  }
+
+  void ExpectChart(const char* chart, const Person& person, const std::string& month, const std::string& today,
+                   const std::string& cellZero) {
+    const std::string expected = std::string(person.name) + "　" + month + "。" +
+                                 (today.empty() ? "" : TodaysRhythms(person.birth, today)) +
+                                 TripleCriticalDays(person.birth, cellZero);
+    EXPECT_EQ(WaitFor("filler", chart, expected).description, expected) << chart;
+  }
+
+  void ExpectCompatibility(const char* panel, const std::string& pair, const std::string& percents) {
+    const std::string expected = pair + "　" + percents;
+    EXPECT_EQ(WaitFor("filler", panel, expected).description, expected) << panel;
+  }
+
+  XSession session_;
+  std::string directory_, bus_, window_;
+  pid_t pid_ = 0;
+};
+
+TEST_F(AccessibilityTest, ListsAreSaidByPlaceAndPersonWithoutTheMasterList) {
+  WaitForNamed("list", "下の名簿：森川 翔太");
+  std::vector<std::string> lists;
+  for (const Node& node : Tree()) {
+    if (node.role == "list") lists.push_back(node.name);
+    EXPECT_EQ(node.name.find("NAMELIST"), std::string::npos) << node.name;
+  }
+  EXPECT_EQ(lists, (std::vector<std::string>{"上の名簿：森川 健一", "中の名簿：森川 由美子", "下の名簿：森川 翔太"}));
+}
+
+TEST_F(AccessibilityTest, PanelsSayWhatTheyShowOnStart) {
+  ExpectChart("リズムチャート上", kKenichi, "2026年12月", "2026-12-20", "2026-11-29");
+  ExpectChart("リズムチャート中", kYumiko, "2026年12月", "2026-12-20", "2026-11-29");
+  ExpectChart("リズムチャート下", kShota, "2026年12月", "2026-12-20", "2026-11-29");
+  ExpectCompatibility("相性率上", "上と中の相性：森川 健一と森川 由美子", Compatibility(kKenichi.birth, kYumiko.birth));
+  ExpectCompatibility("相性率下", "下と中の相性：森川 翔太と森川 由美子", Compatibility(kShota.birth, kYumiko.birth));
+  EXPECT_EQ(WaitFor("filler", "日付上", "2026年12月の日付。今日は20日 日曜日。").description,
+            "2026年12月の日付。今日は20日 日曜日。");
+  // The focused list carries its chart's description.
+  const std::string chart = Find("filler", "リズムチャート中").description;
+  const Node middle = WaitFor("list", "中の名簿", chart);
+  EXPECT_TRUE(middle.focused);
+  EXPECT_EQ(middle.description, chart);
+}
+
+TEST_F(AccessibilityTest, MonthStepAndKeyboardChoiceAreAnnounced) {
+  WaitForNamed("list", "下の名簿：森川 翔太");
+  const std::string events = directory_ + "/events";
+  const std::string listener = session_.Run(ClientCommand("events 20 >'" + events + "' 2>/dev/null & echo $!"));
+  std::string heard;
+  for (int i = 0; i < 50 && heard.find("ready") == std::string::npos; ++i) {
+    Settle(100);
+    std::ifstream in(events);
+    heard.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  session_.Key(window_, "n");
+  ExpectChart("リズムチャート中", kYumiko, "2027年1月", "", "2026-12-30");
+  EXPECT_EQ(WaitFor("filler", "日付下", "2027年1月の日付。").description, "2027年1月の日付。");
+  session_.Key(window_, "Down");
+  ExpectChart("リズムチャート中", kShota, "2027年1月", "", "2026-12-30");
+  ExpectCompatibility("相性率上", "上と中の相性：森川 健一と森川 翔太", Compatibility(kKenichi.birth, kShota.birth));
+  EXPECT_EQ(WaitFor("filler", "相性率下", "下と中の相性：同じ人が選ばれています。").description,
+            "下と中の相性：同じ人が選ばれています。");
+  const std::string chart = Find("filler", "リズムチャート中").description;
+  const Node middle = WaitFor("list", "中の名簿：森川 翔太", chart);
+  EXPECT_EQ(middle.name, "中の名簿：森川 翔太");
+  EXPECT_EQ(middle.description, chart);
+
+  // What a listener was told meanwhile: the new caption, and the middle
+  // list's new description for the new month and then for its new person.
+  const std::vector<std::string> announced = {
+      "accessible-name\tfiller\t２０２７年１月 - わが家と友だち",
+      "accessible-description\tlist\t中の名簿：森川 由美子\t森川 由美子　2027年1月。",
+      "accessible-description\tlist\t中の名簿：森川 翔太\t森川 翔太　2027年1月。",
+  };
+  const auto allHeard = [&] {
+    for (const std::string& line : announced)
+      if (heard.find(line) == std::string::npos) return false;
+    return true;
+  };
+  for (int waited = 0; waited < 10000 && !allHeard(); waited += 200) {
+    Settle(200);
+    std::ifstream in(events);
+    heard.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  for (const std::string& line : announced) EXPECT_NE(heard.find(line), std::string::npos) << line << "\n" << heard;
+  kill(std::stoi(listener), SIGTERM);
+}
+
+}  // namespace
+}  // namespace e2e
