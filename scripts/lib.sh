@@ -33,7 +33,7 @@ KAVO_BUILD_PACKAGES=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-translations
 # shellcheck disable=SC2034
 KAVO_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb openbox xdotool
   x11-utils imagemagick faketime xauth desktop-file-utils appstream libxml2-utils shared-mime-info groff-base
-  librsvg2-bin dpkg-dev file)
+  librsvg2-bin dpkg-dev file lintian)
 # What scripts/lint adds: the formatter, clang-tidy and the shell checker.
 # shellcheck disable=SC2034
 KAVO_LINT_PACKAGES=(clang-format-14 clang-tidy-14 shellcheck)
@@ -47,6 +47,20 @@ kavo_configure() {
 kavo_build() {
   kavo_configure "$@"
   cmake --build "$1"
+}
+
+# The maintainer that the tests' builds put into the package: a marker, never
+# a release's contact.
+KAVO_TEST_CONTACT="KAVO Test Build Not For Release <test-build@kavo.invalid>"
+
+# kavo_package DIR [CMAKE_OPTION...]: builds the Debian package as a packager
+# does (no tests, Debian's hardening flags) into DIR and makes DIR/kavo_*.deb.
+kavo_package() {
+  local dir=$1; shift
+  kavo_build "$dir" -DBUILD_TESTING=OFF -DKAVO_WITH_BENCH=OFF -DKAVO_DEBIAN_BUILD_FLAGS=ON \
+    -DKAVO_PACKAGE_CONTACT="$KAVO_TEST_CONTACT" "$@"
+  rm -f "$dir"/kavo_*.deb
+  cpack --config "$dir/CPackConfig.cmake" -B "$dir" >"$dir/cpack.log" 2>&1 || { cat "$dir/cpack.log" >&2; return 1; }
 }
 
 # kavo_flaky_tests: reads the output of "ctest --repeat until-pass:N" on
