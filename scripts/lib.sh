@@ -19,9 +19,16 @@ kavo_install() {
   local missing
   mapfile -t missing < <(kavo_missing_packages "$@")
   [ "${#missing[@]}" -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
-  kavo_as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  kavo_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  echo "Installing ${#missing[@]} Debian packages: ${missing[*]}"
+  # apt and dpkg speak only when something goes wrong.
+  local log status=0
+  log=$(mktemp)
+  { kavo_as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+    kavo_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  } >"$log" 2>&1 || status=$?
+  [ "$status" = 0 ] || cat "$log" >&2
+  rm -f "$log"
+  return "$status"
 }
 
 # The package lists are read by the scripts that source this file.
@@ -47,6 +54,30 @@ kavo_configure() {
 kavo_build() {
   kavo_configure "$@"
   cmake --build "$1"
+}
+
+# The options of a build with every test and benchmark, which scripts/run
+# leaves out of a build folder that it makes itself.
+# shellcheck disable=SC2034
+KAVO_TEST_OPTIONS=(-DBUILD_TESTING=ON -DKAVO_WITH_BENCH=ON)
+KAVO_PROGRAM_OPTIONS=(-DBUILD_TESTING=OFF -DKAVO_WITH_BENCH=OFF)
+
+# kavo_build_quietly DIR: builds the programs into DIR, which keeps the
+# tests if it has them already. A terminal sees ninja's one status line;
+# otherwise only a failed build's output shows. Errors always show in full.
+kavo_build_quietly() {
+  local dir=$1 options=() log status=0
+  [ -f "$dir/CMakeCache.txt" ] || options=("${KAVO_PROGRAM_OPTIONS[@]}")
+  kavo_configure "$dir" "${options[@]}"
+  if [ -t 1 ]; then
+    cmake --build "$dir"
+  else
+    log=$(mktemp)
+    cmake --build "$dir" >"$log" 2>&1 || status=$?
+    [ "$status" = 0 ] || cat "$log" >&2
+    rm -f "$log"
+    return "$status"
+  fi
 }
 
 # The maintainer that the tests' builds put into the package: a marker, never
