@@ -36,11 +36,12 @@ kavo_install() {
 # shellcheck disable=SC2034
 KAVO_BUILD_PACKAGES=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic libgl-dev)
 # What the tests add: unit tests, benchmarks, fuzzing, the real X server, and
-# the tools that check the desktop files, the icons and the Debian package.
+# the tools that check the desktop files, the icons and the Debian package,
+# and weston with Qt's Wayland platform for the Wayland session.
 # shellcheck disable=SC2034
 KAVO_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb openbox xdotool
   x11-utils imagemagick faketime xauth desktop-file-utils appstream libxml2-utils shared-mime-info groff-base
-  librsvg2-bin dpkg-dev file lintian)
+  librsvg2-bin dpkg-dev file lintian weston qt6-wayland)
 # What scripts/lint adds: the formatter, clang-tidy and the shell checker.
 # shellcheck disable=SC2034
 KAVO_LINT_PACKAGES=(clang-format-14 clang-tidy-14 shellcheck)
