@@ -22,6 +22,13 @@ same_files() {
 check_install() {
   DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr >/dev/null
   same_files "$(cd "$scratch/root" && find . -type f | sed 's|^\./||')"
+  # A stripped install leaves neither debug information nor the compiler's notes.
+  DESTDIR="$scratch/stripped" cmake --install "$build" --prefix /usr --strip >/dev/null
+  local program sections
+  for program in "$scratch"/stripped/usr/bin/*; do
+    sections=$(readelf -S --wide "$program")
+    if grep -qE '\.(comment|debug_info)' <<<"$sections"; then fail "$program is not stripped"; fi
+  done
 }
 
 check_deb() {
