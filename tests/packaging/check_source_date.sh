@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The time stamp of the package's files, as cpack's project file sets it:
-#   check_source_date.sh CPACK_PROJECT_FILE SOURCE_DIR CHANGELOG
+#   check_source_date.sh CPACK_PROJECT_FILE SOURCE_DIR SOURCE_CHANGELOG
 # SOURCE_DATE_EPOCH when it is set; else the last commit's time in a clone;
 # else, in sources without their history, the newest changelog entry's.
 set -euo pipefail
@@ -23,5 +23,7 @@ if git -C "$source" rev-parse --show-toplevel >/dev/null 2>&1; then
   [ "$(epoch "$source")" = "$(git -C "$source" log -1 --format=%ct)" ] || fail "not the last commit's time"
 fi
 mkdir "$scratch/tarball"
-[ "$(epoch "$scratch/tarball")" = "$(dpkg-parsechangelog -l "$changelog" -S Timestamp)" ] ||
+# dpkg reads the date of the changelog kept in the sources, given a maintainer.
+sed 's/@KAVO_PACKAGE_CONTACT@/Test <test@kavo.invalid>/' "$changelog" >"$scratch/changelog"
+[ "$(epoch "$scratch/tarball")" = "$(dpkg-parsechangelog -l "$scratch/changelog" -S Timestamp)" ] ||
   fail "without history, not the changelog's time: $(epoch "$scratch/tarball")"
