@@ -23,8 +23,10 @@ function(kavo_shift_jis target)
   target_compile_options(${target} PRIVATE -fexec-charset=CP932)
 endfunction()
 
-find_package(GTest REQUIRED)
-include(GoogleTest)
+if(BUILD_TESTING)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
 
 # kavo_unit_test(NAME SOURCES a.cpp ... LIBS lib ... [SHIFT_JIS])
 function(kavo_unit_test name)

@@ -19,9 +19,16 @@ kavo_install() {
   local missing
   mapfile -t missing < <(kavo_missing_packages "$@")
   [ "${#missing[@]}" -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
-  kavo_as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  kavo_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  echo "Installing ${#missing[@]} Debian packages: ${missing[*]}"
+  # apt and dpkg speak only when something goes wrong.
+  local log status=0
+  log=$(mktemp)
+  { kavo_as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+    kavo_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  } >"$log" 2>&1 || status=$?
+  [ "$status" = 0 ] || cat "$log" >&2
+  rm -f "$log"
+  return "$status"
 }
 
 # The package lists are read by the scripts that source this file.
@@ -30,12 +37,13 @@ kavo_install() {
 KAVO_BUILD_PACKAGES=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic libgl-dev)
 # What the tests add: unit tests, benchmarks, fuzzing, the real X server, and
 # the tools that check the desktop files, the icons and the Debian package, and
-# a session bus with the accessibility registry and its Python client.
+# a session bus with the accessibility registry and its Python client, and
+# weston with Qt's Wayland platform for the Wayland session.
 # shellcheck disable=SC2034
 KAVO_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb openbox xdotool
   x11-utils imagemagick faketime xauth desktop-file-utils appstream libxml2-utils shared-mime-info groff-base
   librsvg2-bin dpkg-dev file gcal poppler-utils dbus dbus-daemon
-  at-spi2-core python3-pyatspi)
+  at-spi2-core python3-pyatspi lintian weston qt6-wayland)
 # What scripts/lint adds: the formatter, clang-tidy and the shell checker.
 # shellcheck disable=SC2034
 KAVO_LINT_PACKAGES=(clang-format-14 clang-tidy-14 shellcheck)
@@ -49,6 +57,44 @@ kavo_configure() {
 kavo_build() {
   kavo_configure "$@"
   cmake --build "$1"
+}
+
+# The options of a build with every test and benchmark, which scripts/run
+# leaves out of a build folder that it makes itself.
+# shellcheck disable=SC2034
+KAVO_TEST_OPTIONS=(-DBUILD_TESTING=ON -DKAVO_WITH_BENCH=ON)
+KAVO_PROGRAM_OPTIONS=(-DBUILD_TESTING=OFF -DKAVO_WITH_BENCH=OFF)
+
+# kavo_build_quietly DIR: builds the programs into DIR, which keeps the
+# tests if it has them already. A terminal sees ninja's one status line;
+# otherwise only a failed build's output shows. Errors always show in full.
+kavo_build_quietly() {
+  local dir=$1 options=() log status=0
+  [ -f "$dir/CMakeCache.txt" ] || options=("${KAVO_PROGRAM_OPTIONS[@]}")
+  kavo_configure "$dir" "${options[@]}"
+  if [ -t 1 ]; then
+    cmake --build "$dir"
+  else
+    log=$(mktemp)
+    cmake --build "$dir" >"$log" 2>&1 || status=$?
+    [ "$status" = 0 ] || cat "$log" >&2
+    rm -f "$log"
+    return "$status"
+  fi
+}
+
+# The maintainer that the tests' builds put into the package: a marker, never
+# a release's contact.
+KAVO_TEST_CONTACT="KAVO Test Build Not For Release <test-build@kavo.invalid>"
+
+# kavo_package DIR [CMAKE_OPTION...]: builds the Debian package as a packager
+# does (no tests, Debian's hardening flags) into DIR and makes DIR/kavo_*.deb.
+kavo_package() {
+  local dir=$1; shift
+  kavo_build "$dir" -DBUILD_TESTING=OFF -DKAVO_WITH_BENCH=OFF -DKAVO_DEBIAN_BUILD_FLAGS=ON \
+    -DKAVO_PACKAGE_CONTACT="$KAVO_TEST_CONTACT" "$@"
+  rm -f "$dir"/kavo_*.deb
+  cpack --config "$dir/CPackConfig.cmake" -B "$dir" >"$dir/cpack.log" 2>&1 || { cat "$dir/cpack.log" >&2; return 1; }
 }
 
 # kavo_flaky_tests: reads the output of "ctest --repeat until-pass:N" on

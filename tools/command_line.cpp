@@ -9,6 +9,14 @@ namespace kavo::cli {
 void PrintUsage(std::span<const Command> commands, FILE* out) {
   std::fprintf(out, "usage: kavo-cli COMMAND ...   (dates as YYYY-MM-DD)\n");
   for (const Command& command : commands) std::fprintf(out, "  kavo-cli %s\n", command.usage);
+  std::fprintf(out, "  kavo-cli COMMAND --help | --help | --version\n");
+}
+
+// COMMAND --help, wherever the option stands after the command's name.
+bool AsksForHelp(int argc, char** argv) {
+  for (int i = 2; i < argc; ++i)
+    if (std::strcmp(argv[i], "--help") == 0) return true;
+  return false;
 }
 
 int RunCommandLine(std::span<const Command> commands, int argc, char** argv) {
@@ -16,8 +24,16 @@ int RunCommandLine(std::span<const Command> commands, int argc, char** argv) {
     PrintUsage(commands, stdout);
     return 0;
   }
+  if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("kavo-cli %s\n", KAVO_VERSION);
+    return 0;
+  }
   for (const Command& command : commands) {
     if (argc < 2 || std::strcmp(argv[1], command.name) != 0) continue;
+    if (AsksForHelp(argc, argv)) {
+      std::printf("usage: kavo-cli %s\n", command.usage);
+      return 0;
+    }
     try {
       return command.run(argc - 2, argv + 2);
     } catch (const UsageError& error) {

@@ -3,9 +3,11 @@
 // unparsed.
 #include <string>
 
+#include "information_options.h"
 #include "program_run.h"
 
 int main(int argc, char** argv) {
+  if (platform::qt::AnswerInformationOption(argc, argv)) return 0;
   platform::qt::ProgramRun run;
   for (int i = 1; i < argc; ++i) {
     if (i > 1) run.commandLine += ' ';

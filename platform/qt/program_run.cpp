@@ -6,10 +6,12 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 #include "qt/grab.h"
 #include "qt/hosted_windows.h"
+#include "qt/private_runtime_dir.h"
 #include "qt/qt_host.h"
 #include "qt/system_font.h"
 #include "win16/clock.h"
@@ -20,7 +22,11 @@
 namespace platform::qt {
 
 int RunProgram(int argc, char** argv, const ProgramRun& run) {
-  if (run.offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
+  std::optional<PrivateRuntimeDir> runtimeDir;
+  if (run.offscreen) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    runtimeDir.emplace();
+  }
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("kavo"));
   QTranslator qtTexts;

@@ -8,17 +8,19 @@
 
 namespace e2e {
 
+std::map<std::string, std::string> ProgramEnvironment(const std::string& localDate) {
+  return {{"LD_PRELOAD", "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"},
+          {"FAKETIME", "@" + localDate},
+          {"TZ", "Asia/Tokyo"},
+          {"LANG", "ja_JP.UTF-8"}};
+}
+
 Program StartProgram(XSession& session, const std::vector<std::string>& arguments, const std::string& localDate,
                      const std::string& workingDirectory) {
   std::vector<std::string> argv = {KAVO_PROGRAM};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   Program program;
-  program.pid = session.Launch(argv,
-                               {{"LD_PRELOAD", "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"},
-                                {"FAKETIME", "@" + localDate},
-                                {"TZ", "Asia/Tokyo"},
-                                {"LANG", "ja_JP.UTF-8"}},
-                               workingDirectory);
+  program.pid = session.Launch(argv, ProgramEnvironment(localDate), workingDirectory);
   program.window = session.WaitForWindow(program.pid);
   return program;
 }

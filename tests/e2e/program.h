@@ -2,6 +2,7 @@
 // would: with a birthday file on the command line.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@ struct Program {
   pid_t pid = 0;
   std::string window;  // the main window's X id, "" when none appeared
 };
+
+// The environment in which kavo runs on the local date given as
+// "YYYY-MM-DD hh:mm:ss": a clock of faketime's, Japan's time zone and locale.
+std::map<std::string, std::string> ProgramEnvironment(const std::string& localDate);
 
 // Starts kavo with the arguments on the local date given as
 // "YYYY-MM-DD hh:mm:ss" and waits for its first window.

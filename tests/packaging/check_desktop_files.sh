@@ -19,11 +19,12 @@ quiet() {
 
 check_desktop() { quiet desktop-file-validate "$1"; }
 
-# Pedantic hints (P:) and infos (I:) are advice; warnings and errors are not.
+# Pedantic hints (P:) count too. Infos (I:) do not: Debian 12's appstream
+# (0.16) does not know the <developer> element yet, which newer ones ask for.
 check_metainfo() {
   local out
-  out=$(appstreamcli validate --no-net "$1" 2>&1) || fail "appstreamcli: $out"
-  if grep -qE '^[WE]:' <<<"$out"; then fail "appstreamcli: $out"; fi
+  out=$(appstreamcli validate --pedantic --no-net "$1" 2>&1) || fail "appstreamcli: $out"
+  if grep -qE '^[PWE]:' <<<"$out"; then fail "appstreamcli: $out"; fi
 }
 
 # A MIME database of our own, with the standard types for text/plain.

@@ -23,6 +23,13 @@ same_files() {
 check_install() {
   DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr >/dev/null
   same_files "$(cd "$scratch/root" && find . -type f | sed 's|^\./||')"
+  # A stripped install leaves neither debug information nor the compiler's notes.
+  DESTDIR="$scratch/stripped" cmake --install "$build" --prefix /usr --strip >/dev/null
+  local program sections
+  for program in "$scratch"/stripped/usr/bin/*; do
+    sections=$(readelf -S --wide "$program")
+    if grep -qE '\.(comment|debug_info)' <<<"$sections"; then fail "$program is not stripped"; fi
+  done
 }
 
 check_deb() {
@@ -36,6 +43,7 @@ check_deb() {
   grep -q 'libc6 (>=' <<<"$depends" || fail "no library dependencies computed: $depends"
   grep -q 'fonts-ipafont-gothic' <<<"$depends" || fail "the font is missing from: $depends"
   if [ "$has_kavo" = 1 ]; then grep -q 'libqt6widgets6' <<<"$depends" || fail "Qt is missing from: $depends"; fi
+  [ "$(dpkg-deb -f "$deb" Recommends)" = "xdg-utils, qt6-wayland" ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
   same_files "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||')"
 }
 

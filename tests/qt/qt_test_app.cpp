@@ -4,6 +4,7 @@
 
 #include "core/windows/window_table.h"
 #include "qt/hosted_windows.h"
+#include "qt/private_runtime_dir.h"
 #include "qt/qt_host.h"
 #include "qt/system_font.h"
 
@@ -21,6 +22,7 @@ void StartQt() {
   static QApplication* application = nullptr;
   if (application) return;
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  static platform::qt::PrivateRuntimeDir runtimeDir;
 #ifdef KAVO_TEST_SCALE_FACTOR
   qputenv("QT_SCALE_FACTOR", QByteArray::number(KAVO_TEST_SCALE_FACTOR));
 #endif
