@@ -31,7 +31,7 @@ KAVO_BUILD_PACKAGES=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-translations
 # What the tests add: unit tests, benchmarks, fuzzing, the real X server, and
 # the tools that check the desktop files, the icons and the Debian package.
 # shellcheck disable=SC2034
-KAVO_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb openbox xdotool
+KAVO_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev clang-14 libclang-rt-14-dev xvfb openbox xdotool
   x11-utils imagemagick faketime xauth desktop-file-utils appstream libxml2-utils shared-mime-info groff-base
   librsvg2-bin dpkg-dev file)
 # What scripts/lint adds: the formatter, clang-tidy and the shell checker.
