@@ -57,6 +57,17 @@ QString AccessibleName(const Window& window, const QString& text) {
   return isStatic || IsButton(window.handle) ? WithoutMnemonicMarkers(text) : text;
 }
 
+// Records `text` as the one `widget` shows; false when it already does, so
+// that setting the same caption again costs nothing.
+bool TextDiffersFromShown(QWidget& widget, const std::string& text) {
+  static constexpr char kShownText[] = "kavoShownText";
+  QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
+  QVariant shown = widget.property(kShownText);
+  if (shown.isValid() && shown.toByteArray() == bytes) return false;
+  widget.setProperty(kShownText, bytes);
+  return true;
+}
+
 QWidget* ParentClient(const Window& window) {
   return window.style & WS_CHILD ? HostedWindowOf(window.parent).client.data() : nullptr;
 }
@@ -109,7 +120,7 @@ void QtHost::GeometryChanged(HWND hwnd) {
 void QtHost::TextChanged(HWND hwnd) {
   Window* window = FindWindowRecord(hwnd);
   QWidget* widget = HostedWindowOf(hwnd).outer;
-  if (!window || !widget) return;
+  if (!window || !widget || !TextDiffersFromShown(*widget, window->text)) return;
   QString text = QString::fromStdString(ShiftJisToUtf8(window->text));
   // Qt takes "[*]" in a title for the place of a modified mark; doubled,
   // it shows as it is.
@@ -154,7 +165,11 @@ void QtHost::ControlChanged(HWND hwnd) {
 }
 
 void QtHost::SurfacePresented(HWND hwnd) {
-  if (QWidget* client = HostedWindowOf(hwnd).client) client->update();
+  QWidget* client = HostedWindowOf(hwnd).client;
+  if (auto* surfaceWidget = dynamic_cast<SurfaceWidget*>(client))
+    surfaceWidget->SurfaceChanged();
+  else if (client)
+    client->update();
 }
 
 void QtHost::MenuBarChanged(HWND hwnd) {
