@@ -5,6 +5,7 @@
 // window stays unchanged for a quiet spell). The program is then ended;
 // its peak resident memory comes from wait4. Prints medians and the middle
 // half of each, and the ratios of the first program to each of the others.
+// With KAVO_BENCH_TRACE set, every damage is printed as it arrives.
 //   measure RUNS NAME PROGRAM [ARG...] -- NAME PROGRAM [ARG...] [-- ...]
 #include <poll.h>
 #include <signal.h>
@@ -63,7 +64,7 @@ class XWatch {
 
   // Watches every new child of the root until one of `pid`'s becomes
   // viewable, then that window's damage until the quiet spell.
-  Sample Watch(pid_t pid, Clock::time_point start) {
+  Sample Watch(const std::string& name, pid_t pid, Clock::time_point start) {
     Sample sample;
     std::set<xcb_window_t> candidates;
     xcb_window_t shown = 0;
@@ -99,6 +100,9 @@ class XWatch {
           auto* damaged = reinterpret_cast<xcb_damage_notify_event_t*>(event);
           if (damaged->drawable != shown) continue;
           sample.lastPixels = Milliseconds(at - start);
+          if (trace_)
+            std::fprintf(stderr, "%s damage at %.1f ms: %dx%d at %d,%d\n", name.c_str(), sample.lastPixels,
+                         damaged->area.width, damaged->area.height, damaged->area.x, damaged->area.y);
           last = at;
         }
       }
@@ -135,6 +139,7 @@ class XWatch {
   xcb_window_t root_ = 0;
   xcb_atom_t pidAtom_ = 0;
   uint8_t damageEvent_ = 0;
+  bool trace_ = std::getenv("KAVO_BENCH_TRACE") != nullptr;
 };
 
 Sample RunOnce(XWatch& watch, const Program& program) {
@@ -144,7 +149,7 @@ Sample RunOnce(XWatch& watch, const Program& program) {
     execv(program.argv[0], program.argv.data());
     _exit(127);
   }
-  Sample sample = watch.Watch(pid, start);
+  Sample sample = watch.Watch(program.name, pid, start);
   kill(pid, SIGTERM);
   int status = 0;
   rusage usage{};
