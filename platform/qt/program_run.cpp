@@ -6,7 +6,10 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <thread>
 #include <vector>
+
+#include <fontconfig/fontconfig.h>
 
 #include "qt/grab.h"
 #include "qt/hosted_windows.h"
@@ -21,6 +24,9 @@ namespace platform::qt {
 
 int RunProgram(int argc, char** argv, const ProgramRun& run) {
   if (run.offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Fontconfig reads its configuration and font cache while Qt connects to
+  // the display: the menu bar measures the first text before the window shows.
+  std::thread fontconfig([] { FcInit(); });
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("kavo"));
   QTranslator qtTexts;
@@ -35,6 +41,7 @@ int RunProgram(int argc, char** argv, const ProgramRun& run) {
   if (run.whenShown) QTimer::singleShot(0, run.whenShown);
   // The tail is the data file's path: its native form is kept beside the
   // Shift-JIS one, so that a name Shift-JIS cannot spell still opens.
+  fontconfig.join();
   std::string tail = AdoptNativePath(run.commandLine);
   std::vector<char> commandLine(tail.begin(), tail.end());
   commandLine.push_back('\0');
