@@ -10,6 +10,7 @@
 #include "core/dialogs/dialog_model.h"
 #include "core/dialogs/message_box_model.h"
 #include "core/windows/window_table.h"
+#include "qt/accessible_names.h"
 #include "qt/button_widget.h"
 #include "qt/dialog_window.h"
 #include "qt/file_dialogs.h"
@@ -130,7 +131,7 @@ void QtHost::TextChanged(HWND hwnd) {
     button->SetLabel(window->text);
   // Set even where Qt would find a name itself, which for a window would
   // leave out a "[*]" of the caption.
-  widget->setAccessibleName(AccessibleName(*window, text));
+  SetAccessibleNameWhenShown(*widget, AccessibleName(*window, text));
 }
 
 void QtHost::VisibilityChanged(HWND hwnd) {
@@ -141,10 +142,14 @@ void QtHost::VisibilityChanged(HWND hwnd) {
     widget->hide();
   } else if (widget->isWindow() && window->minimized) {
     widget->showMinimized();
+    ApplyWaitingAccessibleNames(*widget);
   } else {
     if (IsDialogWindow(hwnd)) PrepareDialogWindow(hwnd, *widget, *HostedWindowOf(hwnd).client);
     widget->show();
-    if (widget->isWindow()) widget->activateWindow();
+    if (widget->isWindow()) {
+      ApplyWaitingAccessibleNames(*widget);
+      widget->activateWindow();
+    }
   }
 }
 
