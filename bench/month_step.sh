@@ -20,30 +20,39 @@ cpu_ns() {
 
 now_ns() { date +%s%N; }
 
-# Milliseconds of CPU per press at scale $1.
+# One round: milliseconds of CPU per press of process $1 over $2 presses,
+# less what it spends idle over as long just before.
+measure_round() {
+  local program=$1 count=$2 keys idle_start idle_cpu idle_ns busy_start busy_cpu busy_ns
+  mapfile -t keys < <(yes Right | head -n "$count")
+  idle_start=$(now_ns) idle_cpu=$(cpu_ns "$program")
+  sleep 1
+  idle_ns=$(($(now_ns) - idle_start)) idle_cpu=$(($(cpu_ns "$program") - idle_cpu))
+  busy_start=$(now_ns) busy_cpu=$(cpu_ns "$program")
+  xdotool key --delay 10 "${keys[@]}"
+  sleep 0.3
+  busy_ns=$(($(now_ns) - busy_start)) busy_cpu=$(($(cpu_ns "$program") - busy_cpu))
+  awk -v b="$busy_cpu" -v bt="$busy_ns" -v i="$idle_cpu" -v it="$idle_ns" -v n="$count" \
+    'BEGIN { printf "%.3f\n", (b - i * bt / it) / n / 1e6 }'
+}
+
+# Milliseconds of CPU per press at scale $1: the median of five rounds,
+# so that a burst of load on the machine spoils one round, not the figure.
 measure_scale() {
-  local program keys idle_start idle_cpu idle_ns busy_start busy_cpu busy_ns
+  local program rounds warm
   QT_SCALE_FACTOR=$1 "$build/app/kavo" "$here/../examples/KAVO.BIR" 2>/dev/null &
   program=$!
   xdotool search --sync --onlyvisible --pid "$program" >/dev/null
   sleep 1
-  mapfile -t keys < <(yes Right | head -n "$presses")
-  xdotool key --delay 5 "${keys[@]:0:20}"
-  sleep 1
-  idle_start=$(now_ns) idle_cpu=$(cpu_ns "$program")
-  sleep 3
-  idle_ns=$(($(now_ns) - idle_start)) idle_cpu=$(($(cpu_ns "$program") - idle_cpu))
-  busy_start=$(now_ns) busy_cpu=$(cpu_ns "$program")
-  xdotool key --delay 10 "${keys[@]}"
-  sleep 0.5
-  busy_ns=$(($(now_ns) - busy_start)) busy_cpu=$(($(cpu_ns "$program") - busy_cpu))
+  mapfile -t warm < <(yes Right | head -n 20)
+  xdotool key --delay 5 "${warm[@]}"
+  mapfile -t rounds < <(for _ in 1 2 3 4 5; do measure_round "$program" $((presses / 5)); done | sort -n)
   kill "$program"
   wait "$program" 2>/dev/null || true
-  awk -v b="$busy_cpu" -v bt="$busy_ns" -v i="$idle_cpu" -v it="$idle_ns" -v n="$presses" \
-    'BEGIN { printf "%.3f", (b - i * bt / it) / n / 1e6 }'
+  echo "${rounds[2]} [${rounds[0]}-${rounds[4]}]"
 }
 
 echo "month step, $presses presses a scale; load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 for scale in "${scales[@]}"; do
-  echo "scale $scale: $(measure_scale "$scale") ms of CPU per next-month key (all threads, idle subtracted)"
+  echo "scale $scale: $(measure_scale "$scale") ms of CPU per next-month key, median [range] of 5 rounds (all threads, idle subtracted)"
 done
