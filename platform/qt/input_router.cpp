@@ -1,8 +1,8 @@
 #include "qt/input_router.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QApplication>
 #include <QWindow>
 
 #include "core/menus/key_state.h"
