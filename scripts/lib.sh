@@ -34,13 +34,13 @@ kavo_install() {
 # The package lists are read by the scripts that source this file.
 # What building and running the program needs.
 # shellcheck disable=SC2034
-KAVO_BUILD_PACKAGES=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic libgl-dev)
+KAVO_BUILD_PACKAGES=(g++ cmake ninja-build pkgconf qt6-base-dev libfontconfig-dev qt6-translations-l10n fonts-ipafont-gothic libgl-dev)
 # What the tests add: unit tests, benchmarks, fuzzing, the real X server, and
 # the tools that check the desktop files, the icons and the Debian package, and
 # a session bus with the accessibility registry and its Python client, and
 # weston with Qt's Wayland platform for the Wayland session.
 # shellcheck disable=SC2034
-KAVO_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb openbox xdotool
+KAVO_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev clang-14 libclang-rt-14-dev xvfb openbox xdotool
   x11-utils imagemagick faketime xauth desktop-file-utils appstream libxml2-utils shared-mime-info groff-base
   librsvg2-bin dpkg-dev file gcal poppler-utils dbus dbus-daemon
   at-spi2-core python3-pyatspi lintian weston qt6-wayland)

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QMenu>
 
+#include "qt/accessible_names.h"
 #include "qt/surface_widget.h"
 #include "win16/native_text.h"
 #include "win16/window.h"
@@ -73,9 +74,13 @@ bool AccessibilityListens() { return observer && observer->listens; }
 
 void ShowAccessibleTexts(QWidget& widget, const Window& window, const QString& spokenText) {
   widget.setProperty(kHiddenProperty, window.accessibleHidden);
-  widget.setAccessibleName(
-      window.accessibleName.empty() ? spokenText : QString::fromStdString(ShiftJisToUtf8(window.accessibleName)));
-  widget.setAccessibleDescription(QString::fromStdString(ShiftJisToUtf8(window.accessibleDescription)));
+  SetAccessibleNameWhenShown(widget, window.accessibleName.empty()
+                                         ? spokenText
+                                         : QString::fromStdString(ShiftJisToUtf8(window.accessibleName)));
+  // Like a name, a description set starts Qt's accessibility bridge: only a
+  // real one is set, and the panels make one only while somebody listens.
+  QString description = QString::fromStdString(ShiftJisToUtf8(window.accessibleDescription));
+  if (description != widget.accessibleDescription()) widget.setAccessibleDescription(description);
 }
 
 }  // namespace platform::qt

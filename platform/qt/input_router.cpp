@@ -28,9 +28,11 @@ constexpr LPARAM kReleasing = static_cast<LPARAM>(0x80000000u);
 // to: Qt hands keys first to the window, then to the focus widget.
 TopLevelWidget* OurTopLevel(QObject* receiver) {
   if (auto* widget = qobject_cast<QWidget*>(receiver)) return dynamic_cast<TopLevelWidget*>(widget->window());
-  if (auto* window = qobject_cast<QWindow*>(receiver))
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (top->windowHandle() == window) return dynamic_cast<TopLevelWidget*>(top);
+  // Looked up by the native window, which is cheap, rather than among
+  // every widget, which each input event would pay for.
+  if (auto* window = qobject_cast<QWindow*>(receiver); window && window->handle())
+    if (QWidget* top = QWidget::find(window->winId()); top && top->windowHandle() == window)
+      return dynamic_cast<TopLevelWidget*>(top);
   return nullptr;
 }
 

@@ -7,7 +7,10 @@
 #include <QWidget>
 
 #include <optional>
+#include <thread>
 #include <vector>
+
+#include <fontconfig/fontconfig.h>
 
 #include "qt/grab.h"
 #include "qt/hosted_windows.h"
@@ -27,6 +30,9 @@ int RunProgram(int argc, char** argv, const ProgramRun& run) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     runtimeDir.emplace();
   }
+  // Fontconfig reads its configuration and font cache while Qt connects to
+  // the display: the menu bar measures the first text before the window shows.
+  std::thread fontconfig([] { FcInit(); });
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("kavo"));
   QTranslator qtTexts;
@@ -41,6 +47,7 @@ int RunProgram(int argc, char** argv, const ProgramRun& run) {
   if (run.whenShown) QTimer::singleShot(0, run.whenShown);
   // The tail is the data file's path: its native form is kept beside the
   // Shift-JIS one, so that a name Shift-JIS cannot spell still opens.
+  fontconfig.join();
   std::string tail = AdoptNativePath(run.commandLine);
   std::vector<char> commandLine(tail.begin(), tail.end());
   commandLine.push_back('\0');

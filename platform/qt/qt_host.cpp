@@ -10,6 +10,7 @@
 #include "core/dialogs/dialog_model.h"
 #include "core/dialogs/message_box_model.h"
 #include "core/windows/window_table.h"
+#include "qt/accessible_names.h"
 #include "qt/accessible_windows.h"
 #include "qt/button_widget.h"
 #include "qt/dialog_window.h"
@@ -56,6 +57,17 @@ QString AccessibleName(const Window& window, const QString& text) {
   bool isStatic = window.proc == StaticProc;
   if (isStatic && (window.style & 0x0F) == SS_ICON) return {};
   return isStatic || IsButton(window.handle) ? WithoutMnemonicMarkers(text) : text;
+}
+
+// Records `text` as the one `widget` shows; false when it already does, so
+// that setting the same caption again costs nothing.
+bool TextDiffersFromShown(QWidget& widget, const std::string& text) {
+  static constexpr char kShownText[] = "kavoShownText";
+  QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
+  QVariant shown = widget.property(kShownText);
+  if (shown.isValid() && shown.toByteArray() == bytes) return false;
+  widget.setProperty(kShownText, bytes);
+  return true;
 }
 
 QWidget* ParentClient(const Window& window) {
@@ -112,7 +124,7 @@ void QtHost::GeometryChanged(HWND hwnd) {
 void QtHost::TextChanged(HWND hwnd) {
   Window* window = FindWindowRecord(hwnd);
   QWidget* widget = HostedWindowOf(hwnd).outer;
-  if (!window || !widget) return;
+  if (!window || !widget || !TextDiffersFromShown(*widget, window->text)) return;
   QString text = QString::fromStdString(ShiftJisToUtf8(window->text));
   // Qt takes "[*]" in a title for the place of a modified mark; doubled,
   // it shows as it is.
@@ -125,7 +137,12 @@ void QtHost::TextChanged(HWND hwnd) {
   ShowAccessibleTexts(*widget, *window, AccessibleName(*window, text));
 }
 
-void QtHost::AccessibleTextChanged(HWND hwnd) { TextChanged(hwnd); }
+void QtHost::AccessibleTextChanged(HWND hwnd) {
+  Window* window = FindWindowRecord(hwnd);
+  QWidget* widget = HostedWindowOf(hwnd).outer;
+  if (!window || !widget) return;
+  ShowAccessibleTexts(*widget, *window, AccessibleName(*window, QString::fromStdString(ShiftJisToUtf8(window->text))));
+}
 
 bool QtHost::AccessibilityActive() { return AccessibilityListens(); }
 
@@ -137,10 +154,14 @@ void QtHost::VisibilityChanged(HWND hwnd) {
     widget->hide();
   } else if (widget->isWindow() && window->minimized) {
     widget->showMinimized();
+    ApplyWaitingAccessibleNames(*widget);
   } else {
     if (IsDialogWindow(hwnd)) PrepareDialogWindow(hwnd, *widget, *HostedWindowOf(hwnd).client);
     widget->show();
-    if (widget->isWindow()) widget->activateWindow();
+    if (widget->isWindow()) {
+      ApplyWaitingAccessibleNames(*widget);
+      widget->activateWindow();
+    }
   }
 }
 
@@ -161,7 +182,11 @@ void QtHost::ControlChanged(HWND hwnd) {
 }
 
 void QtHost::SurfacePresented(HWND hwnd) {
-  if (QWidget* client = HostedWindowOf(hwnd).client) client->update();
+  QWidget* client = HostedWindowOf(hwnd).client;
+  if (auto* surfaceWidget = dynamic_cast<SurfaceWidget*>(client))
+    surfaceWidget->SurfaceChanged();
+  else if (client)
+    client->update();
 }
 
 void QtHost::MenuBarChanged(HWND hwnd) {

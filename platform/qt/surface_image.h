@@ -9,4 +9,7 @@ namespace platform::qt {
 
 QImage SurfaceImage(const Surface& surface);
 
+// Converts `surface` into `image`, reusing its buffer when the size is the same.
+void CopySurfaceInto(const Surface& surface, QImage& image);
+
 }  // namespace platform::qt

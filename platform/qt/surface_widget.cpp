@@ -14,6 +14,11 @@ SurfaceWidget::SurfaceWidget(HWND hwnd, QWidget* parent) : QWidget(parent), hwnd
   setFocusPolicy(Qt::NoFocus);
 }
 
+void SurfaceWidget::SurfaceChanged() {
+  imageStale_ = true;
+  update();
+}
+
 void SurfaceWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const Window* window = FindWindowRecord(hwnd_);
@@ -22,8 +27,13 @@ void SurfaceWidget::paintEvent(QPaintEvent*) {
     return;
   }
   const Surface& surface = window->surface;
+  // A resize changes the surface without a paint of its own.
+  if (imageStale_ || image_.size() != QSize(surface.width, surface.height)) {
+    CopySurfaceInto(surface, image_);
+    imageStale_ = false;
+  }
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(QRect(0, 0, surface.width, surface.height), SurfaceImage(surface));
+  painter.drawImage(QRect(0, 0, surface.width, surface.height), image_);
 }
 
 }  // namespace platform::qt
