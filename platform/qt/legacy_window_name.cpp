@@ -69,8 +69,9 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 
 void WriteLegacyName(QWidget& window) {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11 || !window.windowHandle() || !window.windowHandle()->handle()) return;
-  xcb_connection_t* connection = x11->connection();
+  // The offscreen platform answers for X11 too, without a connection.
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!connection || !window.windowHandle() || !window.windowHandle()->handle()) return;
   LegacyName name = EncodeLegacyName(window.windowHandle()->title());
   xcb_atom_t type = name.compoundText ? Atom(connection, "COMPOUND_TEXT") : xcb_atom_t{XCB_ATOM_STRING};
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), XCB_ATOM_WM_NAME,
