@@ -1,13 +1,12 @@
 #include "program_run.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QTimer>
-#include <QTranslator>
 #include <QWidget>
 
 #include <vector>
 
+#include "qt/file_dialog_layout.h"
 #include "qt/grab.h"
 #include "qt/hosted_windows.h"
 #include "qt/qt_host.h"
@@ -23,10 +22,7 @@ int RunProgram(int argc, char** argv, const ProgramRun& run) {
   if (run.offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("kavo"));
-  QTranslator qtTexts;
-  if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qtTexts);
+  InstallJapaneseQtTexts();
   QApplication::setFont(SystemFont());
   QtHost host;
   host.AnswerMessageBoxesAtOnce(run.offscreen);
