@@ -172,6 +172,9 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
     default:
       if (!IsUserInput(event->type())) return false;
       TopLevelWidget* top = OurTopLevel(watched);
+      // A click anywhere in the window ends menu mode.
+      if (top && event->type() == QEvent::MouseButtonPress && top->MenuBar()->InMenuMode())
+        top->MenuBar()->LeaveMenuMode(false);
       return top && IsDisabled(*top);
   }
 }

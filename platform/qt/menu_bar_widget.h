@@ -35,6 +35,8 @@ class MenuBarWidget : public QWidget {
   // the keyboard meanwhile.
   void EnterMenuMode();
   bool InMenuMode() const { return hot_ >= 0; }
+  // Leaves menu mode; Escape gives the focus back to the window.
+  void LeaveMenuMode(bool giveFocusBack);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -54,7 +56,6 @@ class MenuBarWidget : public QWidget {
   void PaintSlot(QPainter& painter, const Slot& slot);
   bool Selectable(const Slot& slot) const;
   void MoveHot(int step);
-  void LeaveMenuMode(bool giveFocusBack);
 
   HWND hwnd_;
   std::vector<Slot> slots_;

@@ -9,6 +9,8 @@
 #include <QUrl>
 
 #include "qt/grab.h"
+#include "qt/menu_bar_widget.h"
+#include "qt/top_level_widget.h"
 #include "qt_test_app.h"
 
 namespace kavo::test {
@@ -94,6 +96,31 @@ TEST_F(WindowFrameTest, AltAndAMnemonicOpenThePopUpForTheKeyboard) {
   std::vector<SeenMessage> commands = SeenOf(WM_COMMAND);
   ASSERT_EQ(commands.size(), 1u);
   EXPECT_EQ(commands[0].wParam, 903);
+}
+
+TEST_F(WindowFrameTest, AltAloneAndF10EnterMenuModeWhichAClickOrEscapeEnds) {
+  HWND top = MakeTopLevel(626, 400, MakeMenuBar());
+  HWND list = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE, 6, 6, 116, 92, top, 201, 1, nullptr);
+  WidgetOf(top)->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(top)));
+  SetFocus(list);
+  auto* bar = static_cast<platform::qt::TopLevelWidget*>(WidgetOf(top))->MenuBar();
+  QTest::keyClick(WidgetOf(list), Qt::Key_Alt);
+  EXPECT_TRUE(bar->InMenuMode());
+  QTest::keyClick(bar, Qt::Key_N);
+  DispatchWaiting();
+  EXPECT_TRUE(SeenOf(WM_COMMAND).empty()) << "no mnemonic N on this bar, and no key reaches the window";
+  QTest::mouseClick(WidgetOf(list), Qt::LeftButton);
+  EXPECT_FALSE(bar->InMenuMode()) << "a click ends it";
+  QTest::keyPress(WidgetOf(list), Qt::Key_Alt);
+  QTest::keyClick(WidgetOf(list), Qt::Key_F);
+  QTest::keyRelease(WidgetOf(list), Qt::Key_Alt);
+  EXPECT_FALSE(bar->InMenuMode()) << "Alt with a letter is a mnemonic";
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  QTest::keyClick(WidgetOf(list), Qt::Key_F10);
+  EXPECT_TRUE(bar->InMenuMode());
+  QTest::keyClick(bar, Qt::Key_Escape);
+  EXPECT_FALSE(bar->InMenuMode());
 }
 
 TEST_F(WindowFrameTest, TheCloseButtonAsksTheWindowToCloseItself) {
