@@ -1,8 +1,8 @@
 // What the window manager is told of the program's windows, read with
 // xprop: the main window has a fixed size and no maximise box, a help
 // dialog is transient for the main window and has neither a minimise nor a
-// maximise box, and WM_NAME reads as the caption for a window manager that
-// reads only it.
+// maximise box (and comes back if minimised all the same), and WM_NAME
+// reads as the caption for a window manager that reads only it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include <regex>
 
 #include "tests/e2e/main_window_driver.h"
+#include "tests/support/poll_until.h"
 
 namespace e2e {
 namespace {
@@ -81,6 +82,24 @@ TEST_F(WindowManagerTest, AHelpDialogIsTransientForTheMainWindowWithoutMinimiseO
   EXPECT_EQ(actions.find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos) << actions;
   session.Key(dialog, "Escape");
   EXPECT_TRUE(session.WaitUntilHidden(dialog));
+}
+
+// The window manager may still offer to minimise a dialog, and then hides
+// its owner along with it: both come back at once.
+TEST_F(WindowManagerTest, AMinimisedDialogComesBackWithItsOwner) {
+  kavo->Key("alt+h k");
+  std::string dialog = session.WaitForWindowNamed(kavo->Pid(), "キーボードアサイン");
+  ASSERT_FALSE(dialog.empty());
+  session.Run("xdotool windowminimize " + dialog);
+  auto Viewable = [&](const std::string& window) {
+    return session.Run("xwininfo -id " + window).find("IsViewable") != std::string::npos;
+  };
+  Settle(500);
+  EXPECT_TRUE(kavo::test::PollUntil([&] { return Viewable(dialog) && Viewable(kavo->Window()); }, 3000));
+  session.Key(dialog, "Escape");
+  ASSERT_TRUE(session.WaitUntilHidden(dialog));
+  kavo->Key("n");
+  EXPECT_EQ(kavo->WaitForCaption(Caption({2027, 1})), Caption({2027, 1}));
 }
 
 TEST_F(WindowManagerTest, WmNameReadsAsTheCaption) {
