@@ -34,7 +34,8 @@ kavo_install() {
 # The package lists are read by the scripts that source this file.
 # What building and running the program needs.
 # shellcheck disable=SC2034
-KAVO_BUILD_PACKAGES=(g++ cmake ninja-build pkgconf qt6-base-dev libfontconfig-dev qt6-translations-l10n fonts-ipafont-gothic libgl-dev)
+KAVO_BUILD_PACKAGES=(g++ cmake ninja-build pkgconf qt6-base-dev libfontconfig-dev qt6-translations-l10n
+  fonts-ipafont-gothic libgl-dev libxcb1-dev)
 # What the tests add: unit tests, benchmarks, fuzzing, the real X server, and
 # the tools that check the desktop files, the icons and the Debian package, and
 # a session bus with the accessibility registry and its Python client, and

@@ -1,5 +1,7 @@
 #include "qt/dialog_window.h"
 
+#include <QEvent>
+#include <QTimer>
 #include <QWindow>
 
 #include "core/dialogs/dialog_model.h"
@@ -15,6 +17,28 @@ QWidget* ShownOwner(HWND owner) {
   widget = widget ? widget->window() : nullptr;
   return widget && widget->isVisible() ? widget : nullptr;
 }
+
+constexpr char kNoMinimise[] = "kavoNoMinimise";
+
+// A dialog has no minimise box, but a window manager may offer one all the
+// same, and minimise the owner with it: both come back at once.
+class NoMinimise : public QObject {
+ public:
+  NoMinimise(QWidget& dialog, HWND owner) : QObject(&dialog), owner_(owner) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* dialog = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::WindowStateChange && dialog->isMinimized())
+      QTimer::singleShot(0, dialog, [dialog, owner = owner_] {
+        if (QWidget* ownerWindow = HostedWindowOf(owner).outer) ownerWindow->window()->showNormal();
+        dialog->showNormal();
+        dialog->activateWindow();
+      });
+    return false;
+  }
+
+ private:
+  HWND owner_;
+};
 
 }  // namespace
 
@@ -36,6 +60,10 @@ void PrepareDialogWindow(HWND hwnd, QWidget& top, QWidget& client) {
   if (!dialog || top.isVisible()) return;
   top.setWindowFlags((top.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
   MakeModalToOwner(top, dialog->owner);
+  if (!top.property(kNoMinimise).toBool()) {
+    top.setProperty(kNoMinimise, true);
+    top.installEventFilter(new NoMinimise(top, dialog->owner));
+  }
   COLORREF background = GetSysColor(COLOR_WINDOW);
   QPalette palette = client.palette();
   palette.setColor(QPalette::Window, QColor(GetRValue(background), GetGValue(background), GetBValue(background)));

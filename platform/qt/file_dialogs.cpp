@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "qt/dialog_window.h"
+#include "qt/file_dialog_layout.h"
 
 namespace platform::qt {
 namespace {
@@ -52,6 +53,7 @@ int FileDialogs::Open(const OpenFileRequest& request,
   dialog->setDefaultSuffix(FromUtf8(request.defaultExtension));
   SetFilters(*dialog, request);
   Propose(*dialog, request);
+  LayOutFileDialog(*dialog);
   MakeModalToOwner(*dialog, request.owner);
   int number = open_.Add(dialog);
   QObject::connect(dialog, &QDialog::finished, dialog, [this, number, answered, dialog](int result) {

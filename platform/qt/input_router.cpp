@@ -9,6 +9,7 @@
 #include "core/windows/message_queue.h"
 #include "core/windows/window_table.h"
 #include "qt/hosted_windows.h"
+#include "qt/menu_bar_widget.h"
 #include "qt/top_level_widget.h"
 #include "qt/virtual_keys.h"
 #include "win16/menu.h"
@@ -109,6 +110,21 @@ void InputRouter::Deliver(HWND hwnd, DWORD messageTime) {
   delivering_ = false;
 }
 
+bool InputRouter::EntersMenuMode(const QKeyEvent& event) {
+  const bool press = event.type() == QEvent::KeyPress;
+  if (event.key() == Qt::Key_Alt) {
+    if (press) {
+      if (!event.isAutoRepeat()) altAlone_ = (event.modifiers() & ~Qt::AltModifier) == Qt::NoModifier;
+      return false;
+    }
+    const bool alone = altAlone_;
+    altAlone_ = false;
+    return alone;
+  }
+  if (press) altAlone_ = false;
+  return press && event.key() == Qt::Key_F10 && event.modifiers() == Qt::NoModifier;
+}
+
 void InputRouter::FollowFocus(QWidget& widget, Qt::FocusReason reason) {
   HWND hwnd = WindowOfWidget(&widget);
   if (!hwnd) return;
@@ -132,13 +148,22 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
       TopLevelWidget* top = OurTopLevel(watched);
       if (!top || !WindowOfWidget(top)) return false;
       if (IsDisabled(*top)) return true;
+      // In menu mode the bar has the keyboard and no shortcut acts.
+      if (top->MenuBar()->InMenuMode()) {
+        if (event->type() != QEvent::ShortcutOverride) return false;
+        event->accept();
+        return true;
+      }
       // Accepting the override keeps Qt's shortcuts (the buttons'
       // mnemonics among them) from acting on the key, also when Qt asks
       // about a key being delivered.
       bool override = event->type() == QEvent::ShortcutOverride;
       if (delivering_ && !override) return false;
       event->accept();
-      if (!override) PostKey(*top, *static_cast<QKeyEvent*>(event));
+      if (override) return true;
+      auto* key = static_cast<QKeyEvent*>(event);
+      PostKey(*top, *key);
+      if (EntersMenuMode(*key)) top->MenuBar()->EnterMenuMode();
       return true;
     }
     case QEvent::FocusIn:
@@ -149,6 +174,9 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
     default:
       if (!IsUserInput(event->type())) return false;
       TopLevelWidget* top = OurTopLevel(watched);
+      // A click anywhere in the window ends menu mode.
+      if (top && event->type() == QEvent::MouseButtonPress && top->MenuBar()->InMenuMode())
+        top->MenuBar()->LeaveMenuMode(false);
       return top && IsDisabled(*top);
   }
 }

@@ -47,9 +47,13 @@ class InputRouter : public QObject {
   };
   void PostKey(TopLevelWidget& top, const QKeyEvent& event);
   void FollowFocus(QWidget& widget, Qt::FocusReason reason);
+  // Whether the key enters the menu bar's menu mode: F10, or the release
+  // of Alt pressed alone.
+  bool EntersMenuMode(const QKeyEvent& event);
 
   std::deque<PendingKey> pending_;
   bool delivering_ = false;
+  bool altAlone_ = false;
 };
 
 }  // namespace platform::qt

@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 
 #include "core/controls/listbox_model.h"
+#include "qt/focus_rect_delegate.h"
 #include "win16/native_text.h"
 
 namespace platform::qt {
@@ -17,6 +18,7 @@ QString ShownText(const std::string& entry) {
 
 ListBoxWidget::ListBoxWidget(HWND hwnd, DWORD style, QWidget* parent) : QListWidget(parent), hwnd_(hwnd) {
   setSelectionMode(QAbstractItemView::SingleSelection);
+  setItemDelegate(new FocusRectDelegate(this));
   setUniformItemSizes(true);
   // Entries that do not fit are cut off at the edge, not shortened.
   setTextElideMode(Qt::ElideNone);

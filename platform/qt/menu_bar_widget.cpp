@@ -160,6 +160,7 @@ bool MenuBarWidget::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MenuBarWidget::mousePressEvent(QMouseEvent* event) {
+  if (InMenuMode()) LeaveMenuMode(false);
   const Slot* slot = SlotAt(event->position().toPoint());
   if (event->button() != Qt::LeftButton || !slot || slot->position == justClosed_) return;
   OpenItem(slot->position, false);
@@ -167,11 +168,18 @@ void MenuBarWidget::mousePressEvent(QMouseEvent* event) {
 
 void MenuBarWidget::PaintSlot(QPainter& painter, const Slot& slot) {
   const MenuItem& item = FindMenu(GetMenu(hwnd_))->items[slot.position];
+  const bool hot = hot_ >= 0 && slots_[static_cast<size_t>(hot_)].position == slot.position;
   if (const Surface* bitmap = BitmapOf(item)) {
     painter.drawImage(QRect(slot.rect.topLeft(), QSize(bitmap->width, bitmap->height)), SurfaceImage(*bitmap));
+    if (hot) {
+      // A selected bitmap item shows inverted.
+      painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+      painter.fillRect(QRect(slot.rect.topLeft(), QSize(bitmap->width, bitmap->height)), Qt::black);
+      painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
     return;
   }
-  bool open = slot.position == openPosition_;
+  bool open = slot.position == openPosition_ || hot;
   if (open) painter.fillRect(slot.rect, SystemColour(COLOR_HIGHLIGHT));
   int colour = open ? COLOR_HIGHLIGHTTEXT : item.flags & MF_GRAYED ? COLOR_GRAYTEXT : COLOR_MENUTEXT;
   painter.setPen(SystemColour(colour));

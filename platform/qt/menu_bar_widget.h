@@ -27,10 +27,23 @@ class MenuBarWidget : public QWidget {
   // the item when it is a command.
   void OpenItem(int position, bool byKeyboard);
 
+  // Menu mode, which Alt alone and F10 enter: the first title is selected
+  // without opening; Left and Right move over the titles and the bitmap
+  // items, past the blank ones; Down or Enter opens the selected title,
+  // Enter chooses a bitmap item, a mnemonic letter opens its title, and
+  // Escape leaves and gives the focus back to the window. The bar takes
+  // the keyboard meanwhile.
+  void EnterMenuMode();
+  bool InMenuMode() const { return hot_ >= 0; }
+  // Leaves menu mode; Escape gives the focus back to the window.
+  void LeaveMenuMode(bool giveFocusBack);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   struct Slot {
@@ -41,12 +54,15 @@ class MenuBarWidget : public QWidget {
   const Slot* SlotOf(int position) const;
   void OpenNeighbour(int step);
   void PaintSlot(QPainter& painter, const Slot& slot);
+  bool Selectable(const Slot& slot) const;
+  void MoveHot(int step);
 
   HWND hwnd_;
   std::vector<Slot> slots_;
   QPointer<QMenu> popup_;
   int openPosition_ = -1;
   int justClosed_ = -1;  // a click on the item whose pop-up it closed does not reopen it
+  int hot_ = -1;         // the slot selected in menu mode, -1 outside it
 };
 
 }  // namespace platform::qt

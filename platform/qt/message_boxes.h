@@ -1,6 +1,6 @@
 // Message boxes as QMessageBox windows: modal to the owner's top-level
 // window (to the whole program while the owner is not shown yet), with
-// Japanese button labels ("OK", "はい", "いいえ"...), the stop, question,
+// Japanese button labels ("OK", "はい(Y)", "いいえ(N)"...), the stop, question,
 // exclamation or information icon, and the caption and text converted from
 // Shift-JIS. They never wait: the core's own nested loop runs while one is
 // open.

@@ -1,9 +1,7 @@
 #include "program_run.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QTimer>
-#include <QTranslator>
 #include <QWidget>
 
 #include <optional>
@@ -12,6 +10,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "qt/file_dialog_layout.h"
 #include "qt/grab.h"
 #include "qt/hosted_windows.h"
 #include "qt/private_runtime_dir.h"
@@ -35,10 +34,7 @@ int RunProgram(int argc, char** argv, const ProgramRun& run) {
   std::thread fontconfig([] { FcInit(); });
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("kavo"));
-  QTranslator qtTexts;
-  if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qtTexts);
+  InstallJapaneseQtTexts();
   QApplication::setFont(SystemFont());
   QtHost host;
   host.AnswerMessageBoxesAtOnce(run.offscreen);

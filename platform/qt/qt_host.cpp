@@ -17,6 +17,7 @@
 #include "qt/file_dialogs.h"
 #include "qt/hosted_windows.h"
 #include "qt/input_router.h"
+#include "qt/legacy_window_name.h"
 #include "qt/list_box_widget.h"
 #include "qt/menu_bar_widget.h"
 #include "qt/message_boxes.h"
@@ -128,9 +129,10 @@ void QtHost::TextChanged(HWND hwnd) {
   QString text = QString::fromStdString(ShiftJisToUtf8(window->text));
   // Qt takes "[*]" in a title for the place of a modified mark; doubled,
   // it shows as it is.
-  if (widget->isWindow())
+  if (widget->isWindow()) {
     widget->setWindowTitle(QString(text).replace(QLatin1String("[*]"), QLatin1String("[*][*]")));
-  else if (auto* button = dynamic_cast<ButtonWidget*>(widget))
+    KeepLegacyWindowName(*widget);
+  } else if (auto* button = dynamic_cast<ButtonWidget*>(widget))
     button->SetLabel(window->text);
   // Set even where Qt would find a name itself, which for a window would
   // leave out a "[*]" of the caption.

@@ -5,6 +5,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <algorithm>
+
 #include "core/shell/drop_files.h"
 #include "core/windows/activation.h"
 #include "core/windows/message_queue.h"
@@ -12,6 +14,7 @@
 #include "core/windows/window_table.h"
 #include "qt/hosted_windows.h"
 #include "qt/menu_bar_widget.h"
+#include "win16/system.h"
 
 namespace platform::qt {
 namespace {
@@ -21,6 +24,16 @@ Qt::WindowFlags FlagsOf(DWORD style) {
   if (style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint;
   if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
   return flags;
+}
+
+// The border that the window's styles give shows in the window-frame
+// colour around the menu bar and the client area.
+void PaintFrameColour(QWidget& widget) {
+  COLORREF frame = GetSysColor(COLOR_WINDOWFRAME);
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::Window, QColor(GetRValue(frame), GetGValue(frame), GetBValue(frame)));
+  widget.setPalette(palette);
+  widget.setAutoFillBackground(true);
 }
 
 std::vector<std::string> LocalFiles(const QMimeData* mime) {
@@ -36,6 +49,7 @@ std::vector<std::string> LocalFiles(const QMimeData* mime) {
 TopLevelWidget::TopLevelWidget(HWND hwnd, DWORD style, QWidget* client)
     : QWidget(nullptr, FlagsOf(style)), hwnd_(hwnd), menuBar_(new MenuBarWidget(hwnd, this)), client_(client) {
   client_->setParent(this);
+  PaintFrameColour(*this);
   setAcceptDrops(true);
   setFocusPolicy(Qt::NoFocus);
 }
@@ -43,11 +57,13 @@ TopLevelWidget::TopLevelWidget(HWND hwnd, DWORD style, QWidget* client)
 void TopLevelWidget::LayOut() {
   Window* window = FindWindowRecord(hwnd_);
   if (!window) return;
-  int menuHeight = menuBar_->Rebuild(window->width);
-  SetFrameMetrics(hwnd_, FrameMetrics{0, menuHeight, 0, 0});
-  menuBar_->setGeometry(0, 0, window->width, menuHeight);
+  const int border = StyleBorder(window->style);
+  const int innerWidth = std::max(0, window->width - 2 * border);
+  int menuHeight = menuBar_->Rebuild(innerWidth);
+  SetFrameMetrics(hwnd_, FrameMetrics{border, menuHeight, border, border});
+  menuBar_->setGeometry(border, 0, innerWidth, menuHeight);
   menuBar_->setVisible(menuHeight > 0);
-  client_->setGeometry(0, menuHeight, window->clientWidth, window->clientHeight);
+  client_->setGeometry(border, menuHeight, window->clientWidth, window->clientHeight);
   setFixedSize(window->width, window->height);
   if (pos() != QPoint(window->x, window->y)) move(window->x, window->y);
 }

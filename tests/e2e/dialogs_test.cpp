@@ -101,6 +101,37 @@ TEST_F(DialogsTest, EveryHelpDialogEndsByEnterEscapeOkAndClose) {
   }
 }
 
+// Whether a part of the picture, in dialog units of a dialog scale pixels
+// per unit across, holds a pixel darker than the dialog's white.
+bool HasInk(const Image& dialog, double scale, int x, int y, int width, int height) {
+  Image part = dialog.Crop(static_cast<int>(x * scale), static_cast<int>(y * scale), static_cast<int>(width * scale),
+                           static_cast<int>(height * scale));
+  for (uint32_t pixel : part.pixels)
+    if ((pixel & 0xFF) < 0x80) return true;
+  return false;
+}
+
+TEST_F(DialogsTest, TheKeyHelpShowsItsLastLineWhole) {
+  Start();
+  kavo->Key("alt+h k");
+  std::string dialog = WaitForDialog("キーボードアサイン");
+  ASSERT_FALSE(dialog.empty());
+  const HelpDialog& keys = kHelpDialogs[1];
+  // "（下から上方向）" after the TAB: eight characters of 8 units from 175
+  // on the line at 95, 8 units high.
+  auto Scale = [&](const Image& image) { return static_cast<double>(image.width) / keys.templateWidth; };
+  Image shown = session.WaitForCapture(
+      dialog, [&](const Image& image) { return image.width > 0 && HasInk(image, Scale(image), 223, 95, 8, 8); });
+  ASSERT_GT(shown.width, 0);
+  const double scale = Scale(shown);
+  EXPECT_TRUE(HasInk(shown, scale, 223, 95, 8, 8)) << "向";
+  EXPECT_TRUE(HasInk(shown, scale, 175, 95, 8, 8)) << "（";
+  EXPECT_TRUE(HasInk(shown, scale, 215, 95, 8, 8)) << "方";
+  EXPECT_FALSE(HasInk(shown, scale, 20, 104, 219, 10)) << "nothing between the last line and the OK button";
+  session.Key(dialog, "Escape");
+  EXPECT_TRUE(session.WaitUntilHidden(dialog));
+}
+
 TEST_F(DialogsTest, KeysDoNotReachTheMainWindowWhileADialogIsOpen) {
   Start();
   ASSERT_EQ(kavo->WaitForCaption(Caption(kToday)), Caption(kToday));

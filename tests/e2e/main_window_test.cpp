@@ -42,7 +42,7 @@ Started StartOnAllPeople(XSession& session, const std::string& directory) {
   Started started{StartProgram(session, {file}, kToday + " 10:00:00"), {}};
   started.shown = session.WaitForCapture(started.program.window,
                                          [&](const Image& shown) { return bool(SamePanels(shown, expected)); });
-  EXPECT_EQ(started.shown.height - ClientTop(started.shown), 390) << "client height";
+  EXPECT_EQ(started.shown.height - kWindowBorder - ClientTop(started.shown), 390) << "client height";
   EXPECT_TRUE(SamePanels(started.shown, expected)) << "at start-up";
   return started;
 }

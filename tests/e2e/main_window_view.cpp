@@ -6,7 +6,7 @@ namespace e2e {
 namespace {
 
 constexpr Rect kNameLists[] = {{6, 6, 116, 92}, {6, 132, 116, 92}, {6, 258, 116, 92}};
-constexpr int kMarginColumn = 2;  // left of the logo and the lists
+constexpr int kMarginColumn = 2;  // left of the logo and the lists, in client coordinates
 
 // The first pixel where two equal-sized pictures differ, and how many do.
 std::string Difference(const Image& shown, const Image& expected) {
@@ -45,17 +45,20 @@ const std::vector<Panel>& Panels() {
 
 int ClientTop(const Image& window) {
   if (window.pixels.empty()) return 0;
-  uint32_t background = window.At(kMarginColumn, window.height - 1);
-  int top = window.height - 1;
-  while (top > 0 && window.At(kMarginColumn, top - 1) == background) --top;
+  const int column = kWindowBorder + kMarginColumn;
+  int top = window.height - 1 - kWindowBorder;
+  uint32_t background = window.At(column, top);
+  while (top > 0 && window.At(column, top - 1) == background) --top;
   return top;
 }
 
 Image ClientPart(const Image& window, const Rect& area) {
-  return window.Crop(area.x, ClientTop(window) + area.y, area.width, area.height);
+  return window.Crop(kWindowBorder + area.x, ClientTop(window) + area.y, area.width, area.height);
 }
 
-Point WindowPoint(const Image& window, Point client) { return {client.x, ClientTop(window) + client.y}; }
+Point WindowPoint(const Image& window, Point client) {
+  return {kWindowBorder + client.x, ClientTop(window) + client.y};
+}
 
 Point EntryCentre(const Image& window, NameList list, int entry) {
   const Rect& upper = kNameLists[0];
@@ -64,7 +67,7 @@ Point EntryCentre(const Image& window, NameList list, int entry) {
     ADD_FAILURE() << "no name list in a picture of " << window.width << "x" << window.height;
     return {};
   }
-  int column = upper.x + 2;
+  int column = kWindowBorder + upper.x + 2;
   int probe = upper.y + 12;  // inside entry 0 whatever the list's padding
   uint32_t selected = window.At(column, top + probe);
   int first = probe, last = probe;

@@ -27,6 +27,9 @@ struct Panel {
 };
 const std::vector<Panel>& Panels();
 
+// The window frame's border left, right and below the client area.
+inline constexpr int kWindowBorder = 1;
+
 enum class NameList { kUpper = 0, kMiddle = 1, kLower = 2 };
 
 // The row of the window picture where the client area begins, measured: the

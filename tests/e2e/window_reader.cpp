@@ -9,8 +9,8 @@
 namespace e2e {
 namespace {
 
-// The places of the name lists in the main window's client area.
-constexpr int kListLeft = 6;
+// The places of the name lists in the main window's picture.
+constexpr int kListLeft = kWindowBorder + 6;
 constexpr int kListWidth = 116;
 constexpr int kListHeight = 92;
 constexpr int kListTops[] = {6, 132, 258};
@@ -104,7 +104,7 @@ std::vector<bool> MainWindowPicture::InkColumns() const {
   std::vector<bool> ink(image_.width, false);
   if (!Valid()) return ink;
   uint32_t background = MostCommon(image_, 0, clientTop_);
-  for (int x = 0; x < image_.width; ++x)
+  for (int x = kWindowBorder; x < image_.width - kWindowBorder; ++x)
     for (int y = 0; y < clientTop_ && !ink[x]; ++y) ink[x] = image_.At(x, y) != background;
   return ink;
 }

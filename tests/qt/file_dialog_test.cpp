@@ -2,11 +2,16 @@
 // birthday files whatever the case of their names, and hands back the
 // chosen path with the default extension added.
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QWindow>
 
 #include <cstdio>
@@ -119,6 +124,61 @@ TEST_F(FileDialogTest, CancellingChangesNothing) {
   std::string before = file;
   EXPECT_FALSE(GetOpenFileName(&record));
   EXPECT_EQ(std::string(file), before);
+}
+
+// Runs on a 1280 x 1024 screen at the scale factor 2 only: 640 x 512
+// logical pixels.
+bool OnTheLargeScreenAtTwice() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen->devicePixelRatio() == 2 && screen->size() == QSize(640, 512);
+}
+
+TEST_F(FileDialogTest, AtTwiceTheScaleItFitsTheScreenInJapaneseColumns) {
+  if (!OnTheLargeScreenAtTwice()) GTEST_SKIP() << "needs the 1280 x 1024 screen at x2";
+  fs::create_directories(directory / "folder");
+  QRect area, frame, cancel;
+  QString cancelText, folderType;
+  QStringList headers;
+  std::vector<std::string> narrow;
+  QTimer::singleShot(0, [&] {
+    QFileDialog* dialog = ShownFileDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_TRUE(model && details);
+    QModelIndex parent = model->index(QString::fromStdString(directory.string()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(parent) >= 3; }, 5000));
+    QTest::qWait(200);  // the columns follow the contents
+    area = dialog->screen()->availableGeometry();
+    frame = dialog->frameGeometry();
+    QPushButton* button = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel);
+    cancel = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+    cancelText = button->text();
+    folderType = model->type(model->index(QString::fromStdString((directory / "folder").string())));
+    QHeaderView* header = details->header();
+    for (int column = 0; column < header->count(); ++column) {
+      QString text = model->headerData(column, Qt::Horizontal).toString();
+      headers << text;
+      int needed = header->sectionSizeHint(column);
+      for (int row = 0; row < model->rowCount(parent); ++row)
+        needed = std::max(needed, details->sizeHintForIndex(model->index(row, column, parent)).width());
+      if (column > 0 && header->sectionSize(column) < needed)
+        narrow.push_back(text.toStdString() + " " + std::to_string(header->sectionSize(column)) + " < " +
+                         std::to_string(needed));
+    }
+    dialog->reject();
+  });
+  EXPECT_FALSE(GetOpenFileName(&record));
+  EXPECT_TRUE(area.contains(frame)) << "the dialog at " << frame.x() << ", " << frame.y() << " " << frame.width()
+                                    << " x " << frame.height();
+  EXPECT_TRUE(area.contains(cancel));
+  EXPECT_EQ(cancelText, QStringLiteral("キャンセル"));
+  EXPECT_EQ(folderType, QStringLiteral("フォルダー"));
+  ASSERT_EQ(headers.size(), 4);
+  for (const QString& header : headers)
+    EXPECT_TRUE(std::any_of(header.begin(), header.end(), [](QChar c) { return c.unicode() > 0x7F; }))
+        << header.toStdString() << " is not Japanese";
+  EXPECT_TRUE(narrow.empty()) << narrow.front();
 }
 
 }  // namespace

@@ -70,10 +70,9 @@ TEST(HiDpiWindowTest, PictureIsTheLogicalLayoutScaled) {
   const ShownWindow& lowerChart = *panels[2];
   EXPECT_EQ(lowerChart.text, QStringLiteral("リズムチャート下"));
   EXPECT_EQ(lowerChart.place.size(), QSize(490, 96));
-  const int menuHeight = shown.height - shown.clientHeight;
   for (const ShownWindow& window : shown.children) {
     if (window.className != "BUTTON") continue;
-    EXPECT_EQ(window.place.y() - menuHeight, 358) << window.text.toStdString();
+    EXPECT_EQ(window.place.y() - shown.client.y(), 358) << window.text.toStdString();
   }
 }
 

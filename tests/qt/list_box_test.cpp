@@ -99,5 +99,42 @@ TEST_F(ListBoxTest, TheParentMayRefillTheListWhileHearingOfAClick) {
   EXPECT_EQ(widget->currentRow(), 0);
 }
 
+// The colours along the top edge of a list's entry, as shown.
+std::vector<QRgb> TopEdge(QListWidget& list, int row) {
+  QRect entry = list.visualItemRect(list.item(row));
+  QImage shown = list.viewport()->grab().toImage();
+  std::vector<QRgb> edge;
+  for (int x = entry.left(); x < entry.right(); ++x) edge.push_back(shown.pixel(x, entry.top()));
+  return edge;
+}
+
+// Whether the colours alternate pixel by pixel between two.
+bool Dotted(const std::vector<QRgb>& edge) {
+  if (edge.size() < 4 || edge[0] == edge[1]) return false;
+  for (size_t i = 2; i < edge.size(); ++i)
+    if (edge[i] != edge[i - 2]) return false;
+  return true;
+}
+
+TEST_F(ListBoxTest, OnlyTheFocusedListShowsADottedRectangleOnItsCurrentEntry) {
+  HWND other = CreateWindow("LISTBOX", "NAMELIST_3", kListStyle, 130, 6, 116, 92, top, 203, 1, nullptr);
+  for (const std::string& entry : entries) SendMessage(other, LB_ADDSTRING, 0, FarPointer(entry.c_str()));
+  auto* otherWidget = qobject_cast<QListWidget*>(WidgetOf(other));
+  SendMessage(list, LB_SETCURSEL, 1, 0);
+  SendMessage(other, LB_SETCURSEL, 1, 0);
+  WidgetOf(top)->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(top)));
+  SetFocus(list);
+  DispatchWaiting();
+  ASSERT_TRUE(widget->hasFocus());
+  EXPECT_TRUE(Dotted(TopEdge(*widget, 1))) << "the current entry of the focused list";
+  EXPECT_FALSE(Dotted(TopEdge(*widget, 0))) << "another entry";
+  EXPECT_FALSE(Dotted(TopEdge(*otherWidget, 1))) << "the list without the focus";
+  SetFocus(other);
+  DispatchWaiting();
+  EXPECT_TRUE(Dotted(TopEdge(*otherWidget, 1)));
+  EXPECT_FALSE(Dotted(TopEdge(*widget, 1))) << "the focus has gone";
+}
+
 }  // namespace
 }  // namespace kavo::test

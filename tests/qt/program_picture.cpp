@@ -55,6 +55,8 @@ ProgramPicture Capture(HWND mainWindow) {
   shown.width = window.width;
   shown.height = window.height;
   shown.clientHeight = window.clientHeight;
+  QWidget* client = platform::qt::HostedWindowOf(mainWindow).client;
+  shown.client = QRect(client->mapTo(topLevel, QPoint(0, 0)), client->size());
   shown.caption = topLevel->windowHandle()->title();
   shown.accessibleName = AccessibleNameOf(topLevel);
   for (HWND child : platform::ChildrenOf(mainWindow)) shown.children.push_back(Describe(child, topLevel));

@@ -29,6 +29,7 @@ struct ProgramPicture {
   double scale = 1;
   int width = 0, height = 0;  // the top-level window, logical pixels
   int clientHeight = 0;
+  QRect client;     // the client area, logical pixels in the top-level window
   QString caption;  // as the desktop shows it
   QString accessibleName;
   std::vector<ShownWindow> children;  // in creation order

@@ -21,7 +21,8 @@ void StartQt() {
   static char* argv[] = {name, nullptr};
   static QApplication* application = nullptr;
   if (application) return;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A test run may give the offscreen platform a screen of its own.
+  if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static platform::qt::PrivateRuntimeDir runtimeDir;
 #ifdef KAVO_TEST_SCALE_FACTOR
   qputenv("QT_SCALE_FACTOR", QByteArray::number(KAVO_TEST_SCALE_FACTOR));

@@ -41,12 +41,15 @@ TEST_F(SurfaceTest, AGrabShowsEverySurfacePixelAsAWholeBlock) {
   ASSERT_EQ(grabbed.height(), 90 * scale);
   const platform::Surface& topPixels = platform::FindWindowRecord(top)->surface;
   const platform::Surface& childPixels = platform::FindWindowRecord(child)->surface;
+  // The client area lies inside the border, which shows the frame colour.
+  const int border = GetSystemMetrics(SM_CXBORDER);
   int mismatches = 0;
   for (int y = 0; y < grabbed.height() && mismatches < 5; ++y)
     for (int x = 0; x < grabbed.width() && mismatches < 5; ++x) {
-      int lx = x / scale, ly = y / scale;
+      int lx = x / scale - border, ly = y / scale;
+      bool inBorder = lx < 0 || lx >= topPixels.width || ly >= topPixels.height;
       bool inChild = lx >= 10 && lx < 60 && ly >= 20 && ly < 50;
-      uint32_t expected = inChild ? childPixels.At(lx - 10, ly - 20) : topPixels.At(lx, ly);
+      uint32_t expected = inBorder ? 0 : inChild ? childPixels.At(lx - 10, ly - 20) : topPixels.At(lx, ly);
       uint32_t shown = grabbed.pixel(x, y) & 0xFFFFFFu;
       if (shown != expected) {
         ++mismatches;

@@ -9,6 +9,8 @@
 #include <QUrl>
 
 #include "qt/grab.h"
+#include "qt/menu_bar_widget.h"
+#include "qt/top_level_widget.h"
 #include "qt_test_app.h"
 
 namespace kavo::test {
@@ -16,6 +18,7 @@ namespace {
 
 constexpr QRgb kMenuGrey = 0xFFC0C0C0;
 constexpr QRgb kRed = 0xFFFF0000;
+constexpr QRgb kBlack = 0xFF000000;
 
 class WindowFrameTest : public QtHostTest {
  protected:
@@ -51,14 +54,17 @@ class WindowFrameTest : public QtHostTest {
 
 TEST_F(WindowFrameTest, TheMenuBarTakesItsRowsFromTheClientAreaAndShowsBitmapsWhole) {
   HWND top = MakeTopLevel(626, 400, MakeMenuBar());
+  const int border = GetSystemMetrics(SM_CXBORDER);
   RECT client;
   GetClientRect(top, &client);
-  EXPECT_EQ(client.bottom, 400 - GetSystemMetrics(SM_CYMENU));
+  EXPECT_EQ(client.right, 626 - 2 * border) << "the border left and right";
+  EXPECT_EQ(client.bottom, 400 - GetSystemMetrics(SM_CYMENU) - border) << "the menu bar above, the border below";
   QImage shown = platform::qt::GrabWindow(top);
   ASSERT_EQ(shown.size(), QSize(626, 400));
-  EXPECT_EQ(shown.pixel(626 - 96, 0), kRed) << "the bitmap item ends the bar's right-hand group";
-  EXPECT_EQ(shown.pixel(625, 19), kRed);
-  EXPECT_EQ(shown.pixel(626 - 97, 10), kMenuGrey);
+  EXPECT_EQ(shown.pixel(625 - 96, 0), kRed) << "the bitmap item ends the bar's right-hand group";
+  EXPECT_EQ(shown.pixel(624, 19), kRed);
+  EXPECT_EQ(shown.pixel(625, 10), kBlack) << "the border";
+  EXPECT_EQ(shown.pixel(625 - 97, 10), kMenuGrey);
   EXPECT_EQ(shown.pixel(300, 10), kMenuGrey);
 
   QTest::mouseClick(WidgetOf(top)->childAt(600, 10), Qt::LeftButton, {}, QPoint(600, 10));
@@ -69,10 +75,10 @@ TEST_F(WindowFrameTest, TheMenuBarTakesItsRowsFromTheClientAreaAndShowsBitmapsWh
 
   ModifyMenu(menu, 1, MF_BYPOSITION | MF_MENUBREAK | MF_DISABLED, 916, " ");
   GetClientRect(top, &client);
-  EXPECT_EQ(client.bottom, 400 - 2 * GetSystemMetrics(SM_CYMENU)) << "the break makes a second row";
+  EXPECT_EQ(client.bottom, 400 - 2 * GetSystemMetrics(SM_CYMENU) - border) << "the break makes a second row";
   shown = platform::qt::GrabWindow(top);
-  EXPECT_EQ(shown.pixel(625, 20), kRed);
-  EXPECT_EQ(shown.pixel(625, 19), kMenuGrey);
+  EXPECT_EQ(shown.pixel(624, 20), kRed);
+  EXPECT_EQ(shown.pixel(624, 19), kMenuGrey);
 }
 
 TEST_F(WindowFrameTest, AltAndAMnemonicOpenThePopUpForTheKeyboard) {
@@ -90,6 +96,31 @@ TEST_F(WindowFrameTest, AltAndAMnemonicOpenThePopUpForTheKeyboard) {
   std::vector<SeenMessage> commands = SeenOf(WM_COMMAND);
   ASSERT_EQ(commands.size(), 1u);
   EXPECT_EQ(commands[0].wParam, 903);
+}
+
+TEST_F(WindowFrameTest, AltAloneAndF10EnterMenuModeWhichAClickOrEscapeEnds) {
+  HWND top = MakeTopLevel(626, 400, MakeMenuBar());
+  HWND list = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE, 6, 6, 116, 92, top, 201, 1, nullptr);
+  WidgetOf(top)->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(top)));
+  SetFocus(list);
+  auto* bar = static_cast<platform::qt::TopLevelWidget*>(WidgetOf(top))->MenuBar();
+  QTest::keyClick(WidgetOf(list), Qt::Key_Alt);
+  EXPECT_TRUE(bar->InMenuMode());
+  QTest::keyClick(bar, Qt::Key_N);
+  DispatchWaiting();
+  EXPECT_TRUE(SeenOf(WM_COMMAND).empty()) << "no mnemonic N on this bar, and no key reaches the window";
+  QTest::mouseClick(WidgetOf(list), Qt::LeftButton);
+  EXPECT_FALSE(bar->InMenuMode()) << "a click ends it";
+  QTest::keyPress(WidgetOf(list), Qt::Key_Alt);
+  QTest::keyClick(WidgetOf(list), Qt::Key_F);
+  QTest::keyRelease(WidgetOf(list), Qt::Key_Alt);
+  EXPECT_FALSE(bar->InMenuMode()) << "Alt with a letter is a mnemonic";
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  QTest::keyClick(WidgetOf(list), Qt::Key_F10);
+  EXPECT_TRUE(bar->InMenuMode());
+  QTest::keyClick(bar, Qt::Key_Escape);
+  EXPECT_FALSE(bar->InMenuMode());
 }
 
 TEST_F(WindowFrameTest, TheCloseButtonAsksTheWindowToCloseItself) {

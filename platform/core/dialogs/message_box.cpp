@@ -36,9 +36,8 @@ std::vector<int> MessageBoxButtons(UINT flags) {
 int MessageBoxEscapeAnswer(UINT flags) {
   std::vector<int> buttons = MessageBoxButtons(flags);
   if (buttons.size() == 1) return buttons.front();
-  for (int wanted : {IDCANCEL, IDNO})
-    for (int id : buttons)
-      if (id == wanted) return id;
+  for (int id : buttons)
+    if (id == IDCANCEL) return id;
   return 0;
 }
 

@@ -10,7 +10,8 @@ namespace platform {
 
 // The ids of the box's buttons, left to right.
 std::vector<int> MessageBoxButtons(UINT flags);
-// The id that Escape gives, 0 when Escape does nothing.
+// The id that Escape gives: Cancel, or the one button of a box that has
+// one; 0 when Escape does nothing (Yes/No, Abort/Retry/Ignore).
 int MessageBoxEscapeAnswer(UINT flags);
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 #include <map>
 
 #include "core/host.h"
+#include "win16/dialogs.h"
+#include "win16/system.h"
 
 namespace platform {
 namespace {
@@ -22,6 +24,11 @@ void SetFrameMetrics(HWND hwnd, FrameMetrics metrics) {
 }
 
 void ForgetFrameMetrics(HWND hwnd) { Frames().erase(hwnd); }
+
+int StyleBorder(DWORD style) {
+  if (!(style & WS_BORDER) || (style & DS_MODALFRAME)) return 0;
+  return GetSystemMetrics(SM_CXBORDER);
+}
 
 void UpdateClientSize(Window& window) {
   FrameMetrics frame = window.style & WS_CHILD ? FrameMetrics{} : Frames()[window.handle];

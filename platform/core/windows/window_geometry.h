@@ -13,6 +13,10 @@ struct FrameMetrics {
   int left = 0, top = 0, right = 0, bottom = 0;
 };
 void SetFrameMetrics(HWND hwnd, FrameMetrics metrics);
+// The width of the border a top-level window's styles draw on its left,
+// right and bottom edges: a window with WS_BORDER and no dialog frame has
+// the one-pixel SM_CXBORDER. The caption above is the desktop's.
+int StyleBorder(DWORD style);
 void ForgetFrameMetrics(HWND hwnd);
 
 // Recomputes the client size from the outer size and the frame; a window

@@ -1,0 +1,28 @@
+// The legacy WM_NAME of a top-level window on X11, in a form that a window
+// manager reading only WM_NAME shows: a Latin-1 STRING when the caption
+// fits, else COMPOUND_TEXT. _NET_WM_NAME stays Qt's, in UTF-8. Nothing
+// happens off X11.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QWidget>
+
+namespace platform::qt {
+
+struct LegacyName {
+  QByteArray bytes;
+  bool compoundText = false;  // else a Latin-1 STRING
+};
+
+// The caption as WM_NAME carries it: Latin-1 when every character is one;
+// else compound text of ASCII, with Japanese in JIS X 0208 and half-width
+// katakana in JIS X 0201, Latin-1 letters in ISO 8859-1, and "?" for the
+// rest.
+LegacyName EncodeLegacyName(const QString& caption);
+
+// Sets the window's WM_NAME from its title now, and again each time the
+// window is shown, after Qt has written its own.
+void KeepLegacyWindowName(QWidget& window);
+
+}  // namespace platform::qt

@@ -1,0 +1,82 @@
+// Menu mode from the keyboard with real keys: Alt alone or F10 selects the
+// first title without opening it, Left and Right walk the titles and the
+// legend images past the blank items, Down or Enter opens, and Escape
+// leaves and gives the focus back to the current name list.
+#include <gtest/gtest.h>
+
+#include "tests/e2e/main_window_driver.h"
+#include "tests/e2e/program_windows.h"
+
+namespace e2e {
+namespace {
+
+constexpr Month kToday{2026, 12};
+constexpr uint32_t kHighlight = 0x000080;
+
+class MenuModeTest : public ::testing::Test {
+ protected:
+  MenuModeTest() : kavo(session, StartProgram(session, {SampleFile()})) {}
+  void SetUp() override {
+    ASSERT_FALSE(kavo.Window().empty());
+    ASSERT_EQ(kavo.WaitForCaption(Caption(kToday)), Caption(kToday));
+    shownAtStart = kavo.WaitFor([](const MainWindowPicture& p) { return p.MenuBarTextItems().size() == 3; });
+    ASSERT_EQ(shownAtStart.MenuBarTextItems().size(), 3u);
+  }
+  // Whether the first title of the bar shows the highlight, in the padding
+  // left of its text.
+  bool FirstTitleSelected() {
+    const Extent title = shownAtStart.MenuBarTextItems()[0];
+    Image shown = session.WaitForCapture(kavo.Window(), [&](const Image& image) {
+      return !image.pixels.empty() && image.At(title.first - 4, shownAtStart.MenuBarCentreY()) == kHighlight;
+    });
+    return !shown.pixels.empty() && shown.At(title.first - 4, shownAtStart.MenuBarCentreY()) == kHighlight;
+  }
+  void ExpectDialog(const char* caption) {
+    std::string dialog = session.WaitForWindowNamed(kavo.Pid(), caption);
+    ASSERT_FALSE(dialog.empty()) << caption;
+    session.Key(dialog, "Escape");
+    EXPECT_TRUE(session.WaitUntilHidden(dialog));
+  }
+
+  XSession session;
+  MainWindowDriver kavo;
+  MainWindowPicture shownAtStart{Image{}};
+};
+
+TEST_F(MenuModeTest, AltAloneSelectsTheFirstTitleAndDownOpensIt) {
+  kavo.Key("alt");
+  EXPECT_TRUE(FirstTitleSelected());
+  EXPECT_EQ(WaitForPopup(session, kavo.Pid(), {}, 500), "") << "selected, not opened";
+  kavo.Key("Right Right Down");
+  std::string popup = WaitForPopup(session, kavo.Pid());
+  ASSERT_FALSE(popup.empty()) << "the help menu";
+  PressKeys(session, "Return");
+  ExpectDialog("キーボードアサイン");
+}
+
+TEST_F(MenuModeTest, F10AndTheArrowsReachTheLegendImagesPastTheBlankItems) {
+  kavo.Key("F10");
+  EXPECT_TRUE(FirstTitleSelected());
+  kavo.Key("Right Right Right Right Return");
+  ExpectDialog("感情リズム（赤の破線）");
+  kavo.Key("F10 Left Return");
+  ExpectDialog("知性リズム（緑の点線）");
+}
+
+TEST_F(MenuModeTest, EscapeGivesTheFocusBackToTheCurrentList) {
+  const std::vector<int> before = shownAtStart.SelectedRows();
+  kavo.Key("alt");
+  ASSERT_TRUE(FirstTitleSelected());
+  kavo.Key("n");
+  Settle(300);
+  EXPECT_EQ(kavo.Caption(), Caption(kToday)) << "menu mode keeps the keys from the accelerators";
+  kavo.Key("Escape");
+  kavo.Key("n");
+  EXPECT_EQ(kavo.WaitForCaption(Caption({2027, 1})), Caption({2027, 1}));
+  kavo.Key("Down");
+  MainWindowPicture after = kavo.WaitFor([&](const MainWindowPicture& p) { return p.SelectedRow(2) != before[1]; });
+  EXPECT_EQ(after.SelectedRow(2), before[1] + 1) << "the middle list, current at start, has the focus";
+}
+
+}  // namespace
+}  // namespace e2e
