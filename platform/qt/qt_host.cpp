@@ -18,6 +18,7 @@
 #include "qt/list_box_widget.h"
 #include "qt/menu_bar_widget.h"
 #include "qt/message_boxes.h"
+#include "qt/no_settings.h"
 #include "qt/static_widget.h"
 #include "qt/surface_widget.h"
 #include "qt/system_font.h"
@@ -66,7 +67,9 @@ QWidget* ParentClient(const Window& window) {
 QtHost::QtHost()
     : keys_(std::make_unique<InputRouter>()),
       messageBoxes_(std::make_unique<MessageBoxes>()),
-      fileDialogs_(std::make_unique<FileDialogs>()) {}
+      fileDialogs_(std::make_unique<FileDialogs>()) {
+  KeepNoSettings();
+}
 
 QtHost::~QtHost() = default;
 
