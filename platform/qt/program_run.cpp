@@ -34,8 +34,10 @@ int RunProgram(int argc, char** argv, const ProgramRun& run) {
   PinCurrentTime(run.now);
   if (run.whenShown) QTimer::singleShot(0, run.whenShown);
   // The tail is the data file's path: its native form is kept beside the
-  // Shift-JIS one, so that a name Shift-JIS cannot spell still opens.
-  std::string tail = AdoptNativePath(run.commandLine);
+  // Shift-JIS one, so that a name Shift-JIS cannot spell still opens. The
+  // program keeps 254 bytes of the tail; those stand for the whole path.
+  constexpr size_t kTailBytesKept = 254;
+  std::string tail = AdoptNativePathCut(run.commandLine, kTailBytesKept);
   std::vector<char> commandLine(tail.begin(), tail.end());
   commandLine.push_back('\0');
   int result = WinMain(1, 0, commandLine.data(), SW_SHOWNORMAL);
