@@ -6,11 +6,13 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 #include "qt/grab.h"
 #include "qt/hosted_windows.h"
 #include "qt/qt_host.h"
+#include "qt/qt_start.h"
 #include "qt/system_font.h"
 #include "win16/clock.h"
 #include "win16/entry.h"
@@ -21,7 +23,7 @@ namespace platform::qt {
 
 int RunProgram(int argc, char** argv, const ProgramRun& run) {
   if (run.offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
+  std::unique_ptr<QApplication> application = StartQt(argc > 0 ? argv[0] : "kavo");
   QGuiApplication::setDesktopFileName(QStringLiteral("kavo"));
   QTranslator qtTexts;
   if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),

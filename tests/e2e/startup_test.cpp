@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -58,6 +60,31 @@ TEST(StartupTest, ALongPathOpensTheFileItNames) {
   std::stringstream argument;
   argument << std::ifstream(record).rdbuf();
   EXPECT_EQ(argument.str(), whole);
+}
+
+// Qt's own options are no options here: the whole tail is the data file's
+// path, and the window shows on the display of the environment.
+TEST(StartupTest, QtOptionsOnTheCommandLineAreTheFilesPath) {
+  const std::string directory = ScratchDirectory("qt-options");
+  WriteBirthdayFile(directory + "/-platform offscreen -reverse", {"TITLE=Options", "Aoki 1960-03-15 M"});
+  XSession session;
+  Program program = StartProgram(session, {"-platform", "offscreen", "-reverse"}, "2026-12-20 10:00:00", directory);
+  ASSERT_FALSE(program.window.empty()) << "no window on the X display";
+  EXPECT_EQ(session.WaitForName(program.window, "２０２６年１２月 - Options"), "２０２６年１２月 - Options");
+}
+
+TEST(StartupTest, WithoutADisplayOneLineSaysSoAndTheStatusIsOne) {
+  const std::string command = std::string("env -u WAYLAND_DISPLAY DISPLAY= QT_QPA_PLATFORM=xcb '") + KAVO_PROGRAM +
+                              "' " + SampleFile() + " 2>&1 >/dev/null";
+  FILE* program = popen(command.c_str(), "r");
+  ASSERT_NE(program, nullptr);
+  std::string said;
+  char chunk[256];
+  for (size_t count; (count = fread(chunk, 1, sizeof chunk, program)) > 0;) said.append(chunk, count);
+  int status = pclose(program);
+  EXPECT_EQ(said, "kavo: no display could be opened\n");
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
+  EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
 }  // namespace
