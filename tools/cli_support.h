@@ -32,6 +32,10 @@ std::string FormatIsoDate(int32_t dayNumber);
 const char* WeekdayName(int32_t dayNumber);
 // Today's local date as a day number.
 int32_t TodayDayNumber();
+// UTF-8 text from a file with its control characters (C0, DEL and C1)
+// written as escapes, so that a file cannot move or retitle the terminal
+// and one line of output stays one line.
+std::string VisibleText(const std::string& utf8);
 // text as a JSON string literal, quotes included. text must be UTF-8.
 std::string JsonString(const std::string& text);
 
