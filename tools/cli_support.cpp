@@ -1,6 +1,8 @@
 #include "tools/cli_support.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "calc/calendar.h"
@@ -67,6 +69,12 @@ int32_t TodayDayNumber() {
   localtime_r(&now, &local);
   return MakeDayNumber(static_cast<uint16_t>(local.tm_year + 1900), static_cast<uint16_t>(local.tm_mon + 1),
                        static_cast<uint16_t>(local.tm_mday));
+}
+
+int FinishOutput(int status) {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+  std::fprintf(stderr, "kavo-cli: cannot write the output: %s\n", std::strerror(errno));
+  return 1;
 }
 
 std::string VisibleText(const std::string& utf8) {

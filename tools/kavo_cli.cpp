@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   for (const Command& command : kCommands) {
     if (argc < 2 || std::strcmp(argv[1], command.name) != 0) continue;
     try {
-      return command.run(argc - 2, argv + 2);
+      return kavo::cli::FinishOutput(command.run(argc - 2, argv + 2));
     } catch (const kavo::cli::UsageError& error) {
       std::fprintf(stderr, "kavo-cli: %s\n", error.what());
       return 2;
