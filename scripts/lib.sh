@@ -33,7 +33,7 @@ KAVO_BUILD_PACKAGES=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-translations
 # shellcheck disable=SC2034
 KAVO_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb openbox xdotool
   x11-utils imagemagick faketime xauth desktop-file-utils appstream libxml2-utils shared-mime-info groff-base
-  librsvg2-bin dpkg-dev file strace)
+  librsvg2-bin dpkg-dev file strace locales)
 # What scripts/lint adds: the formatter, clang-tidy and the shell checker.
 # shellcheck disable=SC2034
 KAVO_LINT_PACKAGES=(clang-format-14 clang-tidy-14 shellcheck)

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "calc/calendar.h"
+#include "tools/locale_output.h"
 
 namespace kavo::cli {
 namespace {
@@ -72,8 +73,9 @@ int32_t TodayDayNumber() {
 }
 
 int FinishOutput(int status) {
-  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
-  std::fprintf(stderr, "kavo-cli: cannot write the output: %s\n", std::strerror(errno));
+  int error = EndLocaleOutput();
+  if (error == 0) return status;
+  std::fprintf(stderr, "kavo-cli: cannot write the output: %s\n", std::strerror(error));
   return 1;
 }
 

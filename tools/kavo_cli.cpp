@@ -7,6 +7,7 @@
 #include "tools/commands.h"
 #include "tools/entries_command.h"
 #include "tools/ics_command.h"
+#include "tools/locale_output.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   for (const Command& command : kCommands) {
     if (argc < 2 || std::strcmp(argv[1], command.name) != 0) continue;
     try {
+      kavo::cli::StartLocaleOutput(command.name, argc - 2, argv + 2);
       return kavo::cli::FinishOutput(command.run(argc - 2, argv + 2));
     } catch (const kavo::cli::UsageError& error) {
       std::fprintf(stderr, "kavo-cli: %s\n", error.what());
