@@ -20,6 +20,9 @@ struct Conversion {
   int source = -1;  // the pipe's end that the converter reads
   int error = 0;
   std::thread worker;
+  Conversion() = default;
+  Conversion(const Conversion&) = delete;
+  Conversion& operator=(const Conversion&) = delete;
   // A command that ends by a usage error still has its text written.
   ~Conversion() { Finish(); }
   // Flushes standard output and waits until all of it is converted and

@@ -83,6 +83,11 @@ TEST(NoWritesTest, AWholeSessionWritesNothing) {
   const std::string directory = ScratchDirectory("no-writes");
   const fs::path home = fs::path(directory) / "home";
   fs::create_directories(home);
+  // A desktop session has its runtime folder; without one, Qt makes
+  // /tmp/runtime-$USER for itself.
+  const fs::path runtime = fs::path(directory) / "runtime";
+  fs::create_directories(runtime);
+  fs::permissions(runtime, fs::perms::owner_all);
   const std::string data = directory + "/DATA.BIR", other = directory + "/OTHER.BIR", log = directory + "/trace";
   WriteBirthdayFile(data, {"TITLE=Before", "Aoki 1960-03-15 M", "Baba 1972-11-02 F"});
   WriteBirthdayFile(other, {"TITLE=Other", "Chiba 1985-07-30 M"});
@@ -97,6 +102,7 @@ TEST(NoWritesTest, AWholeSessionWritesNothing) {
                                        {"XDG_CACHE_HOME", (home / ".cache").string()},
                                        {"XDG_DATA_HOME", (home / ".local/share").string()},
                                        {"XDG_STATE_HOME", (home / ".local/state").string()},
+                                       {"XDG_RUNTIME_DIR", runtime.string()},
                                        {"KAVO_EDITOR", "/bin/true"},
                                        {"LD_PRELOAD", "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"},
                                        {"FAKETIME", "@2026-12-20 10:00:00"},

@@ -67,7 +67,7 @@ TEST_F(LocaleOutputTest, TextFollowsTheLocaleAndJsonStaysUtf8) {
   const std::string file = "tests/fixtures/family_and_friends.bir";
   for (const std::string& arguments : {"entries " + file, std::string("rhythm 1990-01-01 2000-01-01")}) {
     const std::string utf8 = Cli("C.UTF-8", arguments);
-    ASSERT_NE(utf8.find("\xE5"), std::string::npos) << "no Japanese text in " << arguments;
+    ASSERT_NE(utf8.find('\xE5'), std::string::npos) << "no Japanese text in " << arguments;
     EXPECT_EQ(Cli("ja_JP.eucJP", arguments), ToEucJp(utf8)) << arguments;
     EXPECT_EQ(Cli("C", arguments), utf8) << arguments;
   }

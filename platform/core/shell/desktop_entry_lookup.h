@@ -11,7 +11,7 @@
 namespace platform {
 
 // The largest desktop entry read; a bigger file is no entry.
-constexpr size_t kDesktopEntryLimit = 64 * 1024;
+constexpr size_t kDesktopEntryLimit = size_t{64} * 1024;
 
 // The entry of the id in applications/ of $XDG_DATA_HOME, then of each
 // folder of $XDG_DATA_DIRS: the first of them that holds it as a regular
