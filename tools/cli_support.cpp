@@ -1,10 +1,13 @@
 #include "tools/cli_support.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "calc/calendar.h"
 #include "state/person_selection.h"
+#include "tools/locale_output.h"
 
 namespace kavo::cli {
 namespace {
@@ -76,6 +79,33 @@ int32_t TodayDayNumber() {
   localtime_r(&now, &local);
   return MakeDayNumber(static_cast<uint16_t>(local.tm_year + 1900), static_cast<uint16_t>(local.tm_mon + 1),
                        static_cast<uint16_t>(local.tm_mday));
+}
+
+int FinishOutput(int status) {
+  int error = EndLocaleOutput();
+  if (error == 0) return status;
+  std::fprintf(stderr, "kavo-cli: cannot write the output: %s\n", std::strerror(error));
+  return 1;
+}
+
+std::string VisibleText(const std::string& utf8) {
+  constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    auto c = static_cast<unsigned char>(utf8[i]);
+    // U+0080 to U+009F are C2 80 to C2 9F in UTF-8.
+    bool c1 = c == 0xC2 && i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xE0) == 0x80;
+    if (c1) c = static_cast<unsigned char>(utf8[++i]);
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '\t')
+      out += "\\t";
+    else if (c < 0x20 || c == 0x7F || c1)
+      out += std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
+    else
+      out += static_cast<char>(c);
+  }
+  return out;
 }
 
 std::string JsonString(const std::string& text) {

@@ -38,6 +38,13 @@ const char* SexJapanese(uint16_t sex);
 const char* SexLetter(uint16_t sex);
 // Today's local date as a day number.
 int32_t TodayDayNumber();
+// The command's status once standard output is flushed: 1, with one line
+// on standard error, when the output could not be written.
+int FinishOutput(int status);
+// UTF-8 text from a file with its control characters (C0, DEL and C1)
+// written as escapes, so that a file cannot move or retitle the terminal
+// and one line of output stays one line.
+std::string VisibleText(const std::string& utf8);
 // text as a JSON string literal, quotes included. text must be UTF-8.
 std::string JsonString(const std::string& text);
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "tools/cli_support.h"
+#include "tools/locale_output.h"
 
 namespace kavo::cli {
 
@@ -35,7 +36,8 @@ int RunCommandLine(std::span<const Command> commands, int argc, char** argv) {
       return 0;
     }
     try {
-      return command.run(argc - 2, argv + 2);
+      StartLocaleOutput(command.name, argc - 2, argv + 2);
+      return FinishOutput(command.run(argc - 2, argv + 2));
     } catch (const UsageError& error) {
       std::fprintf(stderr, "kavo-cli: %s\n", error.what());
       return 2;

@@ -89,20 +89,7 @@ std::string NameOf(const Entry& entry) { return EntryName(entry.text); }
 
 // A line's bytes in UTF-8 with its control bytes made visible, so that one
 // line of output stays one line.
-std::string Visible(const std::string& shiftJis) {
-  std::string out;
-  for (char c : platform::ShiftJisToUtf8(shiftJis)) {
-    if (c == '\n')
-      out += "\\n";
-    else if (c == '\t')
-      out += "\\t";
-    else if (static_cast<unsigned char>(c) < 0x20)
-      out += "\\x" + std::string(1, "0123456789abcdef"[c >> 4]) + "0123456789abcdef"[c & 15];
-    else
-      out += c;
-  }
-  return out;
-}
+std::string Visible(const std::string& shiftJis) { return VisibleText(platform::ShiftJisToUtf8(shiftJis)); }
 
 struct VerdictText {
   const char* code;
@@ -202,7 +189,7 @@ std::string UnreadText(const FileDiagnosis& diagnosis) {
 }
 
 void PrintPlain(const Report& report) {
-  std::printf("データ名 %s\n", platform::ShiftJisToUtf8(report.title).c_str());
+  std::printf("データ名 %s\n", Visible(report.title).c_str());
   for (const LoadedFile& file : report.files)
     if (file.diagnosis.readable)
       std::printf("文字コード %s  (%s)\n", TextOf(file.diagnosis.encoding).japanese, file.path.c_str());

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "qt/hosted_windows.h"
 #include "qt/private_runtime_dir.h"
 #include "qt/qt_host.h"
+#include "qt/qt_start.h"
 #include "qt/system_font.h"
 #include "win16/clock.h"
 #include "win16/entry.h"
@@ -32,7 +34,7 @@ int RunProgram(int argc, char** argv, const ProgramRun& run) {
   // Fontconfig reads its configuration and font cache while Qt connects to
   // the display: the menu bar measures the first text before the window shows.
   std::thread fontconfig([] { FcInit(); });
-  QApplication application(argc, argv);
+  std::unique_ptr<QApplication> application = StartQt(argc > 0 ? argv[0] : "kavo");
   QGuiApplication::setDesktopFileName(QStringLiteral("kavo"));
   InstallJapaneseQtTexts();
   QApplication::setFont(SystemFont());
@@ -41,10 +43,12 @@ int RunProgram(int argc, char** argv, const ProgramRun& run) {
   SetHost(&host);
   PinCurrentTime(run.now);
   if (run.whenShown) QTimer::singleShot(0, run.whenShown);
-  // The tail is the data file's path: its native form is kept beside the
-  // Shift-JIS one, so that a name Shift-JIS cannot spell still opens.
   fontconfig.join();
-  std::string tail = AdoptNativePath(run.commandLine);
+  // The tail is the data file's path: its native form is kept beside the
+  // Shift-JIS one, so that a name Shift-JIS cannot spell still opens. The
+  // program keeps 254 bytes of the tail; those stand for the whole path.
+  constexpr size_t kTailBytesKept = 254;
+  std::string tail = AdoptNativePathCut(run.commandLine, kTailBytesKept);
   std::vector<char> commandLine(tail.begin(), tail.end());
   commandLine.push_back('\0');
   int result = WinMain(1, 0, commandLine.data(), SW_SHOWNORMAL);

@@ -21,6 +21,7 @@
 #include "qt/list_box_widget.h"
 #include "qt/menu_bar_widget.h"
 #include "qt/message_boxes.h"
+#include "qt/no_settings.h"
 #include "qt/static_widget.h"
 #include "qt/surface_widget.h"
 #include "qt/system_font.h"
@@ -82,6 +83,7 @@ QtHost::QtHost()
       messageBoxes_(std::make_unique<MessageBoxes>()),
       fileDialogs_(std::make_unique<FileDialogs>()) {
   WatchAccessibility();
+  KeepNoSettings();
 }
 
 QtHost::~QtHost() = default;

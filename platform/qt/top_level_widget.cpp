@@ -1,11 +1,11 @@
 #include "qt/top_level_widget.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QMimeData>
 #include <QUrl>
 
 #include <algorithm>
+#include <optional>
 
 #include "core/shell/drop_files.h"
 #include "core/windows/activation.h"
@@ -36,11 +36,19 @@ void PaintFrameColour(QWidget& widget) {
   widget.setAutoFillBackground(true);
 }
 
+// A local file's path as the bytes that its URI spells: a name that is not
+// UTF-8 (Shift-JIS, from an old archive) arrives percent-encoded and is
+// not decoded as text. A file of another host is none of ours.
+std::optional<std::string> LocalPath(const QUrl& url) {
+  if (!url.isLocalFile() || !(url.host().isEmpty() || url.host() == QStringLiteral("localhost"))) return std::nullopt;
+  return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
+}
+
 std::vector<std::string> LocalFiles(const QMimeData* mime) {
   std::vector<std::string> paths;
   if (!mime || !mime->hasUrls()) return paths;
   for (const QUrl& url : mime->urls())
-    if (url.isLocalFile()) paths.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+    if (std::optional<std::string> path = LocalPath(url)) paths.push_back(*path);
   return paths;
 }
 

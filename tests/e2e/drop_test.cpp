@@ -82,5 +82,24 @@ INSTANTIATE_TEST_SUITE_P(Files, DropTest,
                                          Drop{"NameOf128BytesIsIgnored", 1, 128, false}),
                          kavo::test::RowName());
 
+// A name in Shift-JIS bytes, as old archives unpack, drops like any other.
+TEST(ShiftJisDropTest, AFileNamedInShiftJisReplacesTheData) {
+  std::string directory = ScratchDirectory("drop-shift-jis");
+  std::string shown = directory + "/SHOWN.BIR", dropped = directory + "/\x89\xC6\x91\xB0.BIR";  // 家族
+  WriteBirthdayFile(shown, {"TITLE=Shown", "Aoki 1960-03-15 M"});
+  WriteBirthdayFile(dropped, {"TITLE=Family", "Doi 1990-01-09 F"});
+  XSession session;
+  Program program = StartProgram(session, {shown}, kToday + " 10:00:00");
+  ASSERT_FALSE(program.window.empty());
+  ASSERT_EQ(session.WaitForName(program.window, kMonth + "Shown"), kMonth + "Shown");
+  std::string source = session.WaitForWindow(session.Launch({KAVO_DRAG_SOURCE, dropped}));
+  ASSERT_FALSE(source.empty()) << "the drag source did not start";
+  Point target = WindowPoint(session.Capture(program.window), {300, 50});
+  session.Drag(source, 60, 60, program.window, target.x, target.y);
+  ASSERT_EQ(session.WaitForName(source, "drag source: finished"), "drag source: finished") << "no drop";
+  EXPECT_EQ(session.WaitForName(program.window, kMonth + "Family"), kMonth + "Family");
+  EXPECT_EQ(session.WaitForWindowNamed(program.pid, "KAVO.EXE", 1000), "") << "a box for a file that exists";
+}
+
 }  // namespace
 }  // namespace e2e

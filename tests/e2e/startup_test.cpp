@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "tests/e2e/program.h"
 
@@ -28,6 +33,58 @@ TEST(StartupTest, MissingFileShowsTheErrorBoxFirstThenTheProgramName) {
     main = session.WaitForWindow(program.pid);
   }
   EXPECT_EQ(session.WindowName(main), "カボラ");
+}
+
+// The command line keeps 254 bytes; a path of 300 opens its own file, not
+// the one that its first 254 bytes name, and the editor gets all of it.
+TEST(StartupTest, ALongPathOpensTheFileItNames) {
+  namespace fs = std::filesystem;
+  const std::string directory = ScratchDirectory("long-path");
+  const std::string folder = directory + "/" + std::string(200, 'd') + "/";
+  fs::create_directories(folder);
+  const std::string whole = folder + std::string(300 - folder.size() - 4, 'b') + ".BIR";
+  WriteBirthdayFile(whole, {"TITLE=Whole", "Aoki 1960-03-15 M"});
+  WriteBirthdayFile(whole.substr(0, 254), {"TITLE=Cut", "Baba 1972-11-02 F"});
+  const std::string editor = directory + "/editor", record = directory + "/argument";
+  std::ofstream(editor) << "#!/bin/sh\nprintf %s \"$1\" > '" << record << ".part'\nmv '" << record << ".part' '"
+                        << record << "'\n";
+  fs::permissions(editor, fs::perms::owner_all);
+  setenv("KAVO_EDITOR", editor.c_str(), 1);
+  XSession session;
+  Program program = StartProgram(session, {whole});
+  unsetenv("KAVO_EDITOR");
+  ASSERT_FALSE(program.window.empty());
+  EXPECT_EQ(session.WaitForName(program.window, "２０２６年１２月 - Whole"), "２０２６年１２月 - Whole");
+  session.Key(program.window, "alt+f e");
+  for (int i = 0; i < 100 && !fs::exists(record); ++i) Settle(50);
+  std::stringstream argument;
+  argument << std::ifstream(record).rdbuf();
+  EXPECT_EQ(argument.str(), whole);
+}
+
+// Qt's own options are no options here: the whole tail is the data file's
+// path, and the window shows on the display of the environment.
+TEST(StartupTest, QtOptionsOnTheCommandLineAreTheFilesPath) {
+  const std::string directory = ScratchDirectory("qt-options");
+  WriteBirthdayFile(directory + "/-platform offscreen -reverse", {"TITLE=Options", "Aoki 1960-03-15 M"});
+  XSession session;
+  Program program = StartProgram(session, {"-platform", "offscreen", "-reverse"}, "2026-12-20 10:00:00", directory);
+  ASSERT_FALSE(program.window.empty()) << "no window on the X display";
+  EXPECT_EQ(session.WaitForName(program.window, "２０２６年１２月 - Options"), "２０２６年１２月 - Options");
+}
+
+TEST(StartupTest, WithoutADisplayOneLineSaysSoAndTheStatusIsOne) {
+  const std::string command = std::string("env -u WAYLAND_DISPLAY DISPLAY= QT_QPA_PLATFORM=xcb '") + KAVO_PROGRAM +
+                              "' " + SampleFile() + " 2>&1 >/dev/null";
+  FILE* program = popen(command.c_str(), "r");
+  ASSERT_NE(program, nullptr);
+  std::string said;
+  char chunk[256];
+  for (size_t count; (count = fread(chunk, 1, sizeof chunk, program)) > 0;) said.append(chunk, count);
+  int status = pclose(program);
+  EXPECT_EQ(said, "kavo: no display could be opened\n");
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
+  EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
 }  // namespace

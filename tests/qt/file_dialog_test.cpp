@@ -181,5 +181,26 @@ TEST_F(FileDialogTest, AtTwiceTheScaleItFitsTheScreenInJapaneseColumns) {
   EXPECT_TRUE(narrow.empty()) << narrow.front();
 }
 
+// Qt's dialog saves its history, folder and view state when it is
+// destroyed; the program keeps no settings, so nothing may appear under
+// the configuration folder, not even the folder itself.
+TEST_F(FileDialogTest, LeavesNoSettingsBehind) {
+  const fs::path home = directory / "home";
+  fs::create_directories(home);
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((home / "config").string()));
+  for (bool accept : {false, true}) {
+    QTimer::singleShot(0, [accept] {
+      QFileDialog* dialog = ShownFileDialog();
+      ASSERT_NE(dialog, nullptr);
+      accept ? static_cast<QDialog*>(dialog)->accept() : dialog->reject();
+    });
+    GetOpenFileName(&record);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  qunsetenv("XDG_CONFIG_HOME");
+  EXPECT_TRUE(fs::is_empty(home));
+  EXPECT_EQ(ShownFileDialog(), nullptr);
+}
+
 }  // namespace
 }  // namespace kavo::test

@@ -236,6 +236,20 @@ TEST_F(EntriesCommandTest, PathsWithAnyBytesOpen) {
   EXPECT_NE(result.out.find("家族\\u0001\uFFFD.bir\", \"line\": 2"), std::string::npos) << result.out;
 }
 
+// A title or a name can hold terminal controls: they come out as escapes.
+TEST_F(EntriesCommandTest, ControlBytesOfTheFileAreEscaped) {
+  std::string file = Write("controls.bir",
+                           "TITLE=\x1b]0;owned\x07\x1b[2J\x7f"
+                           "end\r\nA\x1b[31mB 1990 1 1 M\r\n");
+  CliResult result = RunCli("entries " + file);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out.find('\x1b'), std::string::npos) << result.out;
+  EXPECT_EQ(result.out.find('\x07'), std::string::npos) << result.out;
+  EXPECT_EQ(result.out.find('\x7f'), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("データ名 \\x1b]0;owned\\x07\\x1b[2J\\x7fend\n"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("A\\x1b[31mB"), std::string::npos) << result.out;
+}
+
 TEST_F(EntriesCommandTest, BadArgumentsGiveStatusTwo) {
   for (const char* arguments : {"entries", "entries --raw --json x", "entries --bogus x", "entries --json"}) {
     CliResult result = RunCli(arguments);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -81,6 +82,29 @@ TEST_F(RenderCommandTest, BadArgumentsAndUnwritablePictures) {
            "render " + Sample() + " --today 2026-02-30 -o x.png", "render " + Sample() + " --frobnicate -o x.png"})
     EXPECT_EQ(RunCli(arguments).status, 2) << arguments;
   EXPECT_EQ(RunCli("render " + Sample() + " -o " + Out("no/such/folder/x.png")).status, 1);
+}
+
+// The output may not be an input, under any of its names; the picture
+// arrives whole under the output's name and nothing else is left behind.
+TEST_F(RenderCommandTest, TheBirthdayFileIsNeverReplacedAndThePictureArrivesWhole) {
+  const std::string data = Out("F.BIR"), link = Out("link.png");
+  std::filesystem::copy_file(Sample(), data);
+  std::filesystem::create_symlink(data, link);
+  std::ifstream original(data, std::ios::binary);
+  const std::string before(std::istreambuf_iterator<char>(original), {});
+  for (const std::string& output : {data, link, directory_.string() + "/./F.BIR"}) {
+    EXPECT_EQ(RunCli("render " + data + " --today 2026-12-20 -o " + output).status, 2) << output;
+    std::ifstream after(data, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), before) << output;
+  }
+  const std::string picture = Out("F.png");
+  std::ofstream(picture) << "an old picture";
+  ASSERT_EQ(RunCli("render " + data + " --today 2026-12-20 -o " + picture).status, 0);
+  EXPECT_GT(ReadPng(picture).width, 0u);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory_)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"F.BIR", "F.png", "link.png"}));
 }
 
 }  // namespace

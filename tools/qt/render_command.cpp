@@ -1,8 +1,13 @@
 // kavo-cli render FILE [--month YYYY-MM] [--today YYYY-MM-DD] -o OUT.png:
 // starts the real program off-screen on FILE, shows the month asked for as
 // if today were the given date, and writes the whole window as a PNG.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <string>
 
 #include "app/commands.h"
@@ -91,10 +96,34 @@ void ShowMonth(HWND mainWindow, int year, int month) {
   for (; steps < 0; ++steps) SendMessage(mainWindow, WM_COMMAND, kCommandPreviousMonth, 0);
 }
 
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first, second;
+  return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
+// The picture goes to a new file beside the output and is renamed onto
+// it, so that an interrupted render never leaves half a picture under the
+// output's name. The file gets the permissions a new file gets.
+bool SavePictureAtomically(HWND mainWindow, const std::string& output) {
+  std::filesystem::path target(output);
+  std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+  int file = mkstemp(temporary.data());
+  if (file < 0) return false;
+  mode_t mask = umask(0);
+  umask(mask);
+  bool saved = fchmod(file, 0666 & ~mask) == 0 && close(file) == 0 &&
+               platform::qt::SaveWindowPicture(mainWindow, temporary) && rename(temporary.c_str(), output.c_str()) == 0;
+  if (!saved) unlink(temporary.c_str());
+  return saved;
+}
+
 }  // namespace
 
 int RunRenderCommand(int argc, char** argv) {
   RenderRequest request = ReadArguments(argc, argv);
+  if (SameFile(request.file, request.output))
+    throw UsageError("render: the picture " + request.output + " would replace the birthday file");
   if (!request.today) request.today = TodayDayNumber();
   bool saved = false;
   platform::qt::ProgramRun run;
@@ -104,7 +133,7 @@ int RunRenderCommand(int argc, char** argv) {
   run.whenShown = [&] {
     HWND mainWindow = App().MainWindow;
     if (request.year) ShowMonth(mainWindow, request.year, request.month);
-    saved = platform::qt::SaveWindowPicture(mainWindow, request.output);
+    saved = SavePictureAtomically(mainWindow, request.output);
     PostMessage(mainWindow, WM_SYSCOMMAND, SC_CLOSE, 0);
   };
   static char programName[] = "kavo-cli";

@@ -52,8 +52,10 @@ std::string Utf8ToShiftJis(std::string_view utf8) { return Convert("CP932", "UTF
 
 std::string ValidUtf8(std::string_view text) { return Convert("UTF-8", "UTF-8", text, "\xEF\xBF\xBD"); }
 
-std::string AdoptNativePath(const std::string& nativePath) {
-  std::string shiftJis = Utf8ToShiftJis(nativePath);
+std::string AdoptNativePath(const std::string& nativePath) { return AdoptNativePathCut(nativePath, std::string::npos); }
+
+std::string AdoptNativePathCut(const std::string& nativePath, size_t limit) {
+  std::string shiftJis = Utf8ToShiftJis(nativePath).substr(0, limit);
   AdoptedPaths()[shiftJis] = nativePath;
   return shiftJis;
 }

@@ -7,13 +7,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/shell/desktop_entry.h"
+#include "core/shell/desktop_entry_lookup.h"
 #include "core/shell/spawn.h"
 #include "win16/exec.h"
 #include "win16/native_text.h"
@@ -56,37 +56,33 @@ std::optional<std::string> FindProgram(const std::string& name) {
   return std::nullopt;
 }
 
-std::optional<DesktopEntry> FindDesktopEntry(const std::string& id) {
-  std::string dataHome = Environment("XDG_DATA_HOME");
-  if (dataHome.empty()) dataHome = Environment("HOME") + "/.local/share";
-  std::string dataDirs = Environment("XDG_DATA_DIRS");
-  if (dataDirs.empty()) dataDirs = "/usr/local/share:/usr/share";
-  std::vector<std::string> directories{dataHome};
-  for (const std::string& directory : SplitList(dataDirs)) directories.push_back(directory);
-  for (const std::string& directory : directories) {
-    std::string path = directory;
-    path.append("/applications/").append(id);
-    std::ifstream file(path);
-    if (!file) continue;
-    std::stringstream text;
-    text << file.rdbuf();
-    return ParseDesktopEntry(text.str());
-  }
-  return std::nullopt;
+// The locale of messages, which picks a desktop entry's translated name.
+std::string MessagesLocale() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (std::string value = Environment(name); !value.empty()) return value;
+  return "";
+}
+
+// An entry that says it is deleted, or whose TryExec program is missing,
+// stands for no application.
+bool Usable(const DesktopEntry& entry) {
+  return !entry.terminal && !entry.hidden && (entry.tryExec.empty() || FindProgram(entry.tryExec));
 }
 
 // The application that the desktop opens plain text with, unless it needs
-// a terminal or cannot be found.
+// a terminal or cannot be found. The window waits for the answer, so a
+// desktop that does not answer within the time is passed over.
 std::optional<Command> DefaultTextEditor(const std::string& file) {
+  constexpr int kAnswerTimeMs = 2000;
   std::optional<std::string> xdgMime = FindProgram("xdg-mime");
   if (!xdgMime) return std::nullopt;
-  std::optional<std::string> answer = OutputOf({*xdgMime, "query", "default", "text/plain"});
+  std::optional<std::string> answer = OutputOf({*xdgMime, "query", "default", "text/plain"}, kAnswerTimeMs);
   if (!answer) return std::nullopt;
   std::string id = answer->substr(0, answer->find('\n'));
   if (id.empty() || id.find('/') != std::string::npos) return std::nullopt;
-  std::optional<DesktopEntry> entry = FindDesktopEntry(id);
-  if (!entry || entry->terminal) return std::nullopt;
-  Command command = ExecArguments(entry->exec, file);
+  std::optional<DesktopEntry> entry = FindDesktopEntry(id, MessagesLocale());
+  if (!entry || !Usable(*entry)) return std::nullopt;
+  Command command = ExecArguments(*entry, file);
   std::optional<std::string> program = command.empty() ? std::nullopt : FindProgram(command[0]);
   if (!program) return std::nullopt;
   command[0] = *program;

@@ -2,11 +2,13 @@
 #include "core/shell/spawn.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 
 namespace platform {
 namespace {
@@ -69,6 +71,25 @@ int ReadStartError(int errorPipe) {
   return count == static_cast<ssize_t>(sizeof error) ? error : 0;
 }
 
+// What comes down the pipe until its writers close it; nothing when that
+// takes longer than the time.
+std::optional<std::string> ReadUntilEnd(int pipe, int timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  std::string text;
+  char chunk[512];
+  for (;;) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd waiting{pipe, POLLIN, 0};
+    int ready = left.count() > 0 ? poll(&waiting, 1, static_cast<int>(left.count())) : 0;
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return std::nullopt;
+    ssize_t count = read(pipe, chunk, sizeof chunk);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return text;
+    text.append(chunk, static_cast<size_t>(count));
+  }
+}
+
 }  // namespace
 
 int SpawnDetached(Command command) {
@@ -98,22 +119,20 @@ int SpawnDetached(Command command) {
   return ReadStartError(errors.read);
 }
 
-std::optional<std::string> OutputOf(Command command) {
+std::optional<std::string> OutputOf(Command command, int timeoutMs) {
   std::vector<char*> argv = ArgumentPointers(command);
   Pipe errors, output;
   if (errors.write < 0 || output.write < 0) return std::nullopt;
   pid_t child = fork();
-  if (child == 0) BecomeProgram(argv.data(), -1, output.write, errors.write);
+  if (child == 0) {
+    setpgid(0, 0);
+    BecomeProgram(argv.data(), -1, output.write, errors.write);
+  }
   output.CloseWrite();
   errors.CloseWrite();
   if (child < 0) return std::nullopt;
-  std::string text;
-  char chunk[512];
-  for (ssize_t count; (count = read(output.read, chunk, sizeof chunk)) != 0;) {
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) break;
-    text.append(chunk, static_cast<size_t>(count));
-  }
+  std::optional<std::string> text = ReadUntilEnd(output.read, timeoutMs);
+  if (!text) kill(-child, SIGKILL);
   Reap(child);
   if (ReadStartError(errors.read) != 0) return std::nullopt;
   return text;

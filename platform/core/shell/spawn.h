@@ -20,7 +20,8 @@ using Command = std::vector<std::string>;
 int SpawnDetached(Command command);
 
 // What a program with fixed arguments writes, read to its end; nothing
-// when it could not be run.
-std::optional<std::string> OutputOf(Command command);
+// when it could not be run, or when it has not ended within the time:
+// then it and the processes it started are killed.
+std::optional<std::string> OutputOf(Command command, int timeoutMs);
 
 }  // namespace platform

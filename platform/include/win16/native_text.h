@@ -20,6 +20,9 @@ std::string Utf8ToShiftJis(std::string_view utf8);
 // is not UTF-8 replaced by U+FFFD.
 std::string ValidUtf8(std::string_view text);
 std::string AdoptNativePath(const std::string& nativePath);
+// The same for a buffer that keeps only the first limit bytes: the
+// Shift-JIS form cut there stands for the whole native path.
+std::string AdoptNativePathCut(const std::string& nativePath, size_t limit);
 // The native path that a Shift-JIS path stands for: the adopted one, or
 // else the bytes unchanged.
 std::string NativePathOf(const std::string& shiftJisPath);

@@ -41,7 +41,9 @@ class DragSource : public QWidget {
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QList<QUrl> files;
-  for (int i = 1; i < argc; ++i) files.append(QUrl::fromLocalFile(QFile::decodeName(argv[i])));
+  // Percent-encoded bytes, as a file manager sends a name that is not UTF-8.
+  for (int i = 1; i < argc; ++i)
+    files.append(QUrl(QStringLiteral("file://") + QString::fromLatin1(QByteArray(argv[i]).toPercentEncoding("/"))));
   DragSource source(files);
   source.move(0, 0);
   source.show();

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -164,6 +165,25 @@ TEST(NativeTextTest, AdoptedPathOpensTheNativeFileEvenWhenItsFormLostCharacters)
   EXPECT_EQ(_lread(file, buffer, 8), 4);
   _lclose(file);
   EXPECT_EQ(platform::NativePathOf("never/adopted"), "never/adopted");
+}
+
+// A buffer that keeps the first bytes of a long path still opens the whole
+// one, not a file that those bytes happen to name.
+TEST(NativeTextTest, ACutPathOpensTheWholeFile) {
+  TempDir dir;
+  std::string folder = dir.path() + "/" + std::string(200, 'd') + "/";
+  std::filesystem::create_directories(folder);
+  std::string whole = folder + std::string(300 - folder.size() - 4, 'b') + ".BIR";
+  std::ofstream(whole) << "whole";
+  std::ofstream(whole.substr(0, 254)) << "cut";
+  std::string cut = platform::AdoptNativePathCut(whole, 254);
+  EXPECT_EQ(cut, whole.substr(0, 254));
+  HFILE file = _lopen(cut.c_str(), OF_READ);
+  ASSERT_NE(file, HFILE_ERROR);
+  char buffer[8] = {};
+  EXPECT_EQ(_lread(file, buffer, 8), 5);
+  _lclose(file);
+  EXPECT_EQ(platform::AdoptNativePathCut("short.BIR", 254), "short.BIR");
 }
 
 }  // namespace

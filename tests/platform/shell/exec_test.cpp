@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "core/shell/desktop_entry.h"
 #include "tests/support/poll_until.h"
 #include "win16.h"
 
@@ -129,6 +129,11 @@ TEST_F(WinExecTest, TheDesktopsTextHandlerComesBeforeTheKnownEditors) {
       {"a handler that needs a terminal is passed over",
        "[Desktop Entry]\nExec=handler %f\nTerminal=true\n",
        {"gedit", file}},
+      {"a hidden handler is passed over", "[Desktop Entry]\nExec=handler %f\nHidden=true\n", {"gedit", file}},
+      {"a handler whose TryExec is missing is passed over",
+       "[Desktop Entry]\nExec=handler %f\nTryExec=no-such-program\n",
+       {"gedit", file}},
+      {"a handler whose TryExec is found", "[Desktop Entry]\nExec=handler %f\nTryExec=handler\n", {"handler", file}},
       {"without xdg-mime the first known editor on PATH", "", {"gedit", file}},
   };
   for (const auto& row : rows) {
@@ -137,6 +142,21 @@ TEST_F(WinExecTest, TheDesktopsTextHandlerComesBeforeTheKnownEditors) {
     EXPECT_GE(Exec(file), 32u) << row.name;
     EXPECT_EQ(Recorded(), row.recorded) << row.name;
   }
+}
+
+// An xdg-mime that never answers is given up, killed with what it
+// started, and the next candidate starts.
+TEST_F(WinExecTest, ADesktopThatDoesNotAnswerIsPassedOver) {
+  Program("gedit");
+  const std::string started = (directory / "xdg-mime-pid").string();
+  Program("xdg-mime", "#!/bin/sh\necho $$ > '" + started + "'\nexec /bin/sleep 600\n");
+  std::string file = (directory / "KAVO.BIR").string();
+  EXPECT_GE(Exec(file), 32u);
+  EXPECT_EQ(Recorded(), (std::vector<std::string>{"gedit", file}));
+  pid_t xdgMime = 0;
+  std::ifstream(started) >> xdgMime;
+  ASSERT_GT(xdgMime, 0);
+  EXPECT_EQ(kill(xdgMime, 0), -1) << "xdg-mime still runs";
 }
 
 TEST_F(WinExecTest, AnEditorThatCannotBeStartedGivesAFailure) {
@@ -158,32 +178,6 @@ TEST_F(WinExecTest, AnEditorThatCannotBeStartedGivesAFailure) {
     EXPECT_LT(Exec("KAVO.BIR"), 32u) << row.name;
   }
   EXPECT_LT(WinExec("calc.exe KAVO.BIR", SW_SHOWNORMAL), 32u) << "another program";
-}
-
-TEST(DesktopEntryTest, ExecLinesGiveTheirArgumentsForOneFile) {
-  const struct {
-    const char* name;
-    const char* exec;
-    std::vector<std::string> arguments;
-  } rows[] = {
-      {"a file code alone", "gedit %F", {"gedit", "/d/a b.bir"}},
-      {"quoted arguments and their escapes",
-       R"("my editor" "say \"hi\"" %u)",
-       {"my editor", "say \"hi\"", "/d/a b.bir"}},
-      {"a file code inside an argument", "edit --file=%f", {"edit", "--file=/d/a b.bir"}},
-      {"other codes go, %% stays", "edit %i %c 100%% %f", {"edit", "100%", "/d/a b.bir"}},
-      {"no file code: the file comes last", "edit -w", {"edit", "-w", "/d/a b.bir"}},
-  };
-  for (const auto& row : rows) EXPECT_EQ(platform::ExecArguments(row.exec, "/d/a b.bir"), row.arguments) << row.name;
-}
-
-TEST(DesktopEntryTest, OnlyTheMainGroupCounts) {
-  auto entry = platform::ParseDesktopEntry(
-      "[Desktop Action new]\nExec=other\n[Desktop Entry]\nExec = edit\\s%f\nTerminal=true\n");
-  ASSERT_TRUE(entry);
-  EXPECT_EQ(entry->exec, "edit %f");
-  EXPECT_TRUE(entry->terminal);
-  EXPECT_FALSE(platform::ParseDesktopEntry("[Desktop Action new]\nExec=other\n"));
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+// What kavo-cli does when its output cannot be written: every command
+// says so in one line and exits 1.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct CliRun {
+  int status;
+  std::string errors;
+};
+
+// Runs kavo-cli with standard output on /dev/full, which refuses every
+// write, and captures standard error.
+CliRun IntoFullDevice(const std::string& arguments) {
+  std::string command = std::string(KAVO_CLI_PATH) + " " + arguments + " 2>&1 >/dev/full";
+  FILE* pipe = popen(command.c_str(), "r");
+  CliRun run{-1, ""};
+  if (!pipe) return run;
+  char buffer[512];
+  for (size_t count; (count = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.errors.append(buffer, count);
+  int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+TEST(OutputTest, AnOutputThatCannotBeWrittenGivesStatusOne) {
+  const std::string file = "tests/fixtures/family_and_friends.bir";
+  const std::string rows[] = {"rhythm 1990-01-01 2000-01-01", "compat 1990-01-01 1991-02-03 --json", "entries " + file,
+                              "entries --raw " + file, "ics " + file + " --from 2000-01-01 --months 1"};
+  for (const std::string& arguments : rows) {
+    CliRun run = IntoFullDevice(arguments);
+    EXPECT_EQ(run.status, 1) << arguments;
+    EXPECT_EQ(run.errors, "kavo-cli: cannot write the output: No space left on device\n") << arguments;
+  }
+}
+
+}  // namespace
