@@ -152,10 +152,9 @@ void WriteCalendar(FILE* out, const MasterData& data, int32_t from, int32_t end)
 
 int RunIcsCommand(int argc, char** argv) {
   Arguments arguments = ParseArguments(argc, argv);
-  bool readable = false;
-  MasterData data = ReadIntoMasterList(
-      {arguments.file}, [&](const std::string& shiftJis, uint32_t) { readable = BirthdayFileReadable(shiftJis); });
-  if (!readable) {
+  std::vector<std::string> unreadable;
+  MasterData data = ReadIntoMasterList({arguments.file}, unreadable);
+  if (!unreadable.empty()) {
     std::fprintf(stderr, "kavo-cli: ics: cannot read %s\n", arguments.file.c_str());
     return 1;
   }

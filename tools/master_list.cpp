@@ -26,6 +26,14 @@ MasterData ReadIntoMasterList(const std::vector<std::string>& paths, const After
   return data;
 }
 
+MasterData ReadIntoMasterList(const std::vector<std::string>& paths, std::vector<std::string>& unreadable) {
+  size_t read = 0;
+  return ReadIntoMasterList(paths, [&](const std::string& shiftJisPath, uint32_t) {
+    if (!BirthdayFileReadable(shiftJisPath)) unreadable.push_back(paths[read]);
+    ++read;
+  });
+}
+
 bool BirthdayFileReadable(const std::string& shiftJisPath) {
   BirthdayBuffer buffer;
   return buffer.bytes() && ReadBirthdayData(shiftJisPath.c_str(), buffer.bytes());

@@ -31,6 +31,10 @@ using AfterRead = std::function<void(const std::string& shiftJisPath, uint32_t f
 // paths are native (UTF-8 on Linux).
 MasterData ReadIntoMasterList(const std::vector<std::string>& paths, const AfterRead& afterRead = nullptr);
 
+// Reads the files as ReadIntoMasterList does; unreadable gets the native
+// paths of those that could not be read at all.
+MasterData ReadIntoMasterList(const std::vector<std::string>& paths, std::vector<std::string>& unreadable);
+
 // Whether the reader can read the file at all; it says nothing itself.
 bool BirthdayFileReadable(const std::string& shiftJisPath);
 

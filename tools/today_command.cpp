@@ -176,11 +176,7 @@ void PrintPlain(const std::string& title, const std::vector<PersonDay>& people, 
 int RunTodayCommand(int argc, char** argv) {
   Arguments arguments = ParseArguments(argc, argv);
   std::vector<std::string> unreadable;
-  size_t read = 0;
-  MasterData data = ReadIntoMasterList(arguments.files, [&](const std::string& shiftJis, uint32_t) {
-    if (!BirthdayFileReadable(shiftJis)) unreadable.push_back(arguments.files[read]);
-    ++read;
-  });
+  MasterData data = ReadIntoMasterList(arguments.files, unreadable);
   std::vector<PersonDay> people;
   people.reserve(data.entries.size());
   for (const MasterEntry& entry : data.entries) {

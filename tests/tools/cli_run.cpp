@@ -4,8 +4,7 @@
 
 #include <cstdio>
 
-CliResult RunCli(const std::string& arguments) {
-  std::string command = std::string(KAVO_CLI_PATH) + " " + arguments + " 2>/dev/null";
+CliResult RunShell(const std::string& command) {
   FILE* pipe = popen(command.c_str(), "r");
   CliResult result{-1, ""};
   if (!pipe) return result;
@@ -15,4 +14,8 @@ CliResult RunCli(const std::string& arguments) {
   int status = pclose(pipe);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
+}
+
+CliResult RunCli(const std::string& arguments) {
+  return RunShell(std::string(KAVO_CLI_PATH) + " " + arguments + " 2>/dev/null");
 }

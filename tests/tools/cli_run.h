@@ -8,5 +8,8 @@ struct CliResult {
   std::string out;
 };
 
+// Runs a shell command line and captures its standard output.
+CliResult RunShell(const std::string& command);
+
 // arguments are passed through the shell, so quote them as a shell would.
 CliResult RunCli(const std::string& arguments);

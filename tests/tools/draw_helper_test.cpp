@@ -11,22 +11,12 @@
 namespace {
 
 // Runs a shell command; its standard output and error together.
-CliResult RunShell(const std::string& command) {
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  CliResult result{-1, ""};
-  if (!pipe) return result;
-  char buffer[4096];
-  size_t count;
-  while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, count);
-  int status = pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
+CliResult RunShellWithErrors(const std::string& command) { return RunShell(command + " 2>&1"); }
 
 TEST(DrawHelperTest, KavoCliLinksNoQt) {
   // The dynamic loader lists every library the program would load, those
   // that its libraries need included, and stops.
-  CliResult loaded = RunShell(std::string("LD_TRACE_LOADED_OBJECTS=1 ") + KAVO_CLI_PATH);
+  CliResult loaded = RunShellWithErrors(std::string("LD_TRACE_LOADED_OBJECTS=1 ") + KAVO_CLI_PATH);
   ASSERT_EQ(loaded.status, 0) << loaded.out;
   ASSERT_NE(loaded.out.find("libc.so"), std::string::npos) << loaded.out;
   EXPECT_EQ(loaded.out.find("Qt"), std::string::npos) << loaded.out;
@@ -37,11 +27,12 @@ TEST(DrawHelperTest, ACopyWithoutItsHelperSaysWhatIsMissing) {
   std::filesystem::path folder = mkdtemp(pattern);
   std::filesystem::copy_file(KAVO_CLI_PATH, folder / "kavo-cli");
   std::string lone = (folder / "kavo-cli").string();
-  CliResult render = RunShell(lone + " render examples/KAVO.BIR -o " + (folder / "x.png").string());
+  CliResult render = RunShellWithErrors(lone + " render examples/KAVO.BIR -o " + (folder / "x.png").string());
   EXPECT_EQ(render.status, 1);
   EXPECT_NE(render.out.find("kavo-cli-draw"), std::string::npos) << render.out;
   EXPECT_FALSE(std::filesystem::exists(folder / "x.png"));
-  EXPECT_EQ(RunShell(lone + " rhythm 1990-01-01 1990-01-02").status, 0) << "the other commands need no helper";
+  EXPECT_EQ(RunShellWithErrors(lone + " rhythm 1990-01-01 1990-01-02").status, 0)
+      << "the other commands need no helper";
   std::filesystem::remove_all(folder);
 }
 

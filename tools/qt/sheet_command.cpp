@@ -81,11 +81,7 @@ Arguments ParseArguments(int argc, char** argv) {
 int RunSheetCommand(int argc, char** argv) {
   Arguments arguments = ParseArguments(argc, argv);
   std::vector<std::string> unreadable;
-  size_t read = 0;
-  MasterData data = ReadIntoMasterList(arguments.files, [&](const std::string& shiftJis, uint32_t) {
-    if (!BirthdayFileReadable(shiftJis)) unreadable.push_back(arguments.files[read]);
-    ++read;
-  });
+  MasterData data = ReadIntoMasterList(arguments.files, unreadable);
   CalendarDate month = DateFromDayNumber(arguments.month);
   MonthSheet sheet = MakeMonthSheet(data, month.year, month.month, arguments.today);
   std::vector<SheetPage> pages = LayOutSheet(sheet, *arguments.paper);
