@@ -74,6 +74,16 @@ std::vector<std::string> Listing(const fs::path& folder) {
   return names;
 }
 
+// Chooses an item of the File menu by its key once the menu is open: under
+// strace the pop-up can take longer than a sequence's pause between keys.
+void ChooseFileMenuItem(XSession& session, const Program& program, const std::string& key) {
+  session.Key(program.window, "alt+f");
+  const std::string popup = WaitForPopup(session, program.pid, {}, 10000);
+  ASSERT_FALSE(popup.empty()) << "the File menu did not open";
+  // The open pop-up has the keyboard; it is no window to activate.
+  session.Run("xdotool key --clearmodifiers " + key);
+}
+
 void TypePath(XSession& session, const std::string& dialog, const std::string& path) {
   session.Run("xdotool windowactivate --sync " + dialog + " type --delay 5 '" + path + "'");
   session.Key(dialog, "Return");
@@ -115,19 +125,19 @@ TEST(NoWritesTest, AWholeSessionWritesNothing) {
   MainWindowDriver kavo(session, program);
   ASSERT_EQ(session.WaitForName(program.window, kMonth + "Before"), kMonth + "Before");
 
-  kavo.Key("alt+f o");
+  ChooseFileMenuItem(session, program, "o");
   std::string dialog = session.WaitForWindowNamed(program.pid, "誕生日データの読込み");
   ASSERT_FALSE(dialog.empty());
   session.Key(dialog, "Escape");
   ASSERT_TRUE(session.WaitUntilHidden(dialog));
 
-  kavo.Key("alt+f a");
+  ChooseFileMenuItem(session, program, "a");
   dialog = session.WaitForWindowNamed(program.pid, "誕生日データの追加");
   ASSERT_FALSE(dialog.empty());
   TypePath(session, dialog, other);
   ASSERT_EQ(session.WaitForName(program.window, kMonth + "Other…を追加"), kMonth + "Other…を追加");
 
-  kavo.Key("alt+f e");
+  ChooseFileMenuItem(session, program, "e");
   Settle(500);
 
   std::string source = session.WaitForWindow(session.Launch({KAVO_DRAG_SOURCE, data}));
@@ -146,7 +156,7 @@ TEST(NoWritesTest, AWholeSessionWritesNothing) {
   session.Key(question, "Return");
   ASSERT_EQ(session.WaitForName(program.window, kMonth + "After"), kMonth + "After");
 
-  kavo.Key("alt+f x");
+  ChooseFileMenuItem(session, program, "x");
   ASSERT_EQ(session.WaitForExit(tracer, 10000), 0);
   EXPECT_EQ(Listing(home), std::vector<std::string>{});
   EXPECT_EQ(Writes(directory, "trace."), std::vector<std::string>{});
