@@ -7,8 +7,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include <iconv.h>
 #include <xcb/xcb.h>
+
+#include "core/kernel/text_converter.h"
 
 namespace platform::qt {
 namespace {
@@ -20,10 +21,9 @@ QByteArray EucJp(const QString& character) {
   char* in = utf8.data();
   size_t inLeft = static_cast<size_t>(utf8.size()), outLeft = sizeof out;
   char* to = out;
-  iconv_t converter = iconv_open("EUC-JP", "UTF-8");
+  iconv_t converter = SharedConverter("EUC-JP", "UTF-8");
   if (converter == reinterpret_cast<iconv_t>(-1)) return {};
   size_t result = iconv(converter, &in, &inLeft, &to, &outLeft);
-  iconv_close(converter);
   if (result == static_cast<size_t>(-1) || inLeft != 0) return {};
   return QByteArray(out, static_cast<qsizetype>(to - out));
 }
@@ -59,10 +59,17 @@ class CompoundText {
   RightHalf rightHalf_ = RightHalf::kLatin1;  // the state compound text begins in
 };
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name), nullptr);
-  xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+// Asked of the server once per connection: a caption changes on every
+// month step, and each question is a round trip.
+xcb_atom_t CompoundTextAtom(xcb_connection_t* connection) {
+  static xcb_connection_t* asked = nullptr;
+  static xcb_atom_t atom = XCB_ATOM_NONE;
+  if (connection == asked) return atom;
+  constexpr char kName[] = "COMPOUND_TEXT";
+  xcb_intern_atom_reply_t* reply =
+      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
+  atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  asked = reply ? connection : nullptr;
   std::free(reply);
   return atom;
 }
@@ -73,7 +80,7 @@ void WriteLegacyName(QWidget& window) {
   xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
   if (!connection || !window.windowHandle() || !window.windowHandle()->handle()) return;
   LegacyName name = EncodeLegacyName(window.windowHandle()->title());
-  xcb_atom_t type = name.compoundText ? Atom(connection, "COMPOUND_TEXT") : xcb_atom_t{XCB_ATOM_STRING};
+  xcb_atom_t type = name.compoundText ? CompoundTextAtom(connection) : xcb_atom_t{XCB_ATOM_STRING};
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), XCB_ATOM_WM_NAME,
                       type, 8, static_cast<uint32_t>(name.bytes.size()), name.bytes.constData());
   xcb_flush(connection);

@@ -1,11 +1,11 @@
 // Shift-JIS and UTF-8 through glibc's iconv, and the adopted native paths.
 #include "win16/native_text.h"
 
-#include <iconv.h>
-
 #include <cerrno>
 
 #include <map>
+
+#include "core/kernel/text_converter.h"
 
 namespace platform {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 // replacement and goes on one byte later.
 std::string Convert(const char* to, const char* from, std::string_view text, std::string_view replacement) {
   std::string out;
-  iconv_t converter = iconv_open(to, from);
+  iconv_t converter = SharedConverter(to, from);
   if (converter == reinterpret_cast<iconv_t>(-1)) return out;
   char* in = const_cast<char*>(text.data());
   size_t inLeft = text.size();
@@ -35,7 +35,6 @@ std::string Convert(const char* to, const char* from, std::string_view text, std
       iconv(converter, nullptr, nullptr, nullptr, nullptr);
     }
   }
-  iconv_close(converter);
   return out;
 }
 
