@@ -15,7 +15,8 @@ struct ProgramRun {
   std::string commandLine;  // the native command-line tail
   bool offscreen = false;   // no display; message boxes answer at once
   std::time_t now = 0;      // when not 0, the clock the program runs on
-  // Runs once the window has had its first paint, inside the message loop.
+  // Runs from the message loop once the main window's first frame is on
+  // the screen.
   std::function<void()> whenShown;
 };
 

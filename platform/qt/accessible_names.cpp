@@ -6,6 +6,7 @@ namespace platform::qt {
 namespace {
 
 constexpr char kWaitingName[] = "kavoWaitingAccessibleName";
+constexpr char kNamesGiven[] = "kavoAccessibleNamesGiven";
 
 void ApplyWaitingName(QWidget& widget) {
   QVariant waiting = widget.property(kWaitingName);
@@ -17,7 +18,7 @@ void ApplyWaitingName(QWidget& widget) {
 }  // namespace
 
 void SetAccessibleNameWhenShown(QWidget& widget, const QString& name) {
-  if (widget.window()->isVisible()) {
+  if (AccessibleNamesGiven(*widget.window())) {
     widget.setProperty(kWaitingName, QVariant());
     widget.setAccessibleName(name);
   } else {
@@ -26,8 +27,11 @@ void SetAccessibleNameWhenShown(QWidget& widget, const QString& name) {
 }
 
 void ApplyWaitingAccessibleNames(QWidget& window) {
+  window.setProperty(kNamesGiven, true);
   ApplyWaitingName(window);
   for (QWidget* widget : window.findChildren<QWidget*>()) ApplyWaitingName(*widget);
 }
+
+bool AccessibleNamesGiven(const QWidget& window) { return window.property(kNamesGiven).toBool(); }
 
 }  // namespace platform::qt

@@ -1,7 +1,6 @@
 #include "program_run.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -42,7 +41,7 @@ int RunProgram(int argc, char** argv, const ProgramRun& run) {
   host.AnswerMessageBoxesAtOnce(run.offscreen);
   SetHost(&host);
   PinCurrentTime(run.now);
-  if (run.whenShown) QTimer::singleShot(0, run.whenShown);
+  host.WhenMainWindowShown(run.whenShown);
   fontconfig.join();
   // The tail is the data file's path: its native form is kept beside the
   // Shift-JIS one, so that a name Shift-JIS cannot spell still opens. The

@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include <cstdio>
+#include <utility>
 
 #include "core/controls/button_model.h"
 #include "core/controls/listbox_model.h"
@@ -15,6 +16,7 @@
 #include "qt/button_widget.h"
 #include "qt/dialog_window.h"
 #include "qt/file_dialogs.h"
+#include "qt/first_frame.h"
 #include "qt/hosted_windows.h"
 #include "qt/input_router.h"
 #include "qt/legacy_window_name.h"
@@ -163,7 +165,11 @@ void QtHost::VisibilityChanged(HWND hwnd) {
     if (IsDialogWindow(hwnd)) PrepareDialogWindow(hwnd, *widget, *HostedWindowOf(hwnd).client);
     widget->show();
     if (widget->isWindow()) {
-      ApplyWaitingAccessibleNames(*widget);
+      std::function<void()> then = IsDialogWindow(hwnd) ? nullptr : std::exchange(whenMainWindowShown_, nullptr);
+      AfterFirstFrame(*widget, [widget, then] {
+        ApplyWaitingAccessibleNames(*widget);
+        if (then) then();
+      });
       widget->activateWindow();
     }
   }

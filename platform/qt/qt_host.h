@@ -7,7 +7,9 @@
 // for the program's run, installed with platform::SetHost.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "core/host.h"
 
@@ -52,6 +54,9 @@ class QtHost final : public Host {
   // Off-screen nobody can answer: every box then takes its first button at
   // once, and its text goes to standard error.
   void AnswerMessageBoxesAtOnce(bool atOnce) { answerAtOnce_ = atOnce; }
+  // Runs `then` from the event loop once the first top-level window that
+  // is no dialog has its first frame on the screen.
+  void WhenMainWindowShown(std::function<void()> then) { whenMainWindowShown_ = std::move(then); }
 
  private:
   std::unique_ptr<InputRouter> keys_;
@@ -59,6 +64,7 @@ class QtHost final : public Host {
   std::unique_ptr<FileDialogs> fileDialogs_;
   int waiting_ = 0;  // nesting of WaitForInput
   bool answerAtOnce_ = false;
+  std::function<void()> whenMainWindowShown_;
 };
 
 }  // namespace platform::qt

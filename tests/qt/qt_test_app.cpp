@@ -3,10 +3,12 @@
 #include <QApplication>
 
 #include "core/windows/window_table.h"
+#include "qt/accessible_names.h"
 #include "qt/hosted_windows.h"
 #include "qt/private_runtime_dir.h"
 #include "qt/qt_host.h"
 #include "qt/system_font.h"
+#include "tests/support/poll_until.h"
 
 // Fontconfig keeps caches for the life of the process, which
 // LeakSanitizer reports when the sanitizers are on.
@@ -52,6 +54,14 @@ HWND QtHostTest::MakeTopLevel(int width, int height, HMENU menu) {
       CreateWindow(kRecordingClass, "test", WS_CAPTION | WS_SYSMENU, 10, 10, width, height, 0, menu, 1, nullptr);
   ShowWindow(hwnd, SW_SHOWNORMAL);
   UpdateWindow(hwnd);
+  // As on a desktop, a test reads the window once its first frame is shown.
+  QWidget* widget = WidgetOf(hwnd);
+  PollUntil(
+      [widget] {
+        DispatchWaiting();
+        return platform::qt::AccessibleNamesGiven(*widget);
+      },
+      5000, 1);
   return hwnd;
 }
 
