@@ -39,7 +39,8 @@ void CopySurfaceInto(const Surface& surface, QImage& image, int scale) {
       OpaqueRow(row, from, surface.width);
       continue;
     }
-    for (int x = 0; x < surface.width; ++x) std::fill_n(row + x * scale, scale, from[x] | 0xFF000000u);
+    uint32_t* to = row;
+    for (int x = 0; x < surface.width; ++x, to += scale) std::fill_n(to, scale, from[x] | 0xFF000000u);
     for (int copy = 1; copy < scale; ++copy)
       std::copy_n(row, size.width(), reinterpret_cast<uint32_t*>(image.scanLine(y * scale + copy)));
   }
