@@ -1,7 +1,13 @@
 // A window of the program's own classes shows its surface exactly: pixel
 // for pixel at scale 1, and every pixel as a whole square block of device
 // pixels at a whole scale factor.
+#include <QBackingStore>
 #include <QImage>
+#include <QPaintDevice>
+#include <QWidget>
+
+#include <sstream>
+#include <string>
 
 #include "core/windows/window_table.h"
 #include "qt/grab.h"
@@ -57,6 +63,40 @@ TEST_F(SurfaceTest, AGrabShowsEverySurfacePixelAsAWholeBlock) {
                       << expected;
       }
     }
+}
+
+// The first device pixel in which two pictures of the same size differ, or
+// "" when none does.
+std::string FirstDifference(const QImage& shown, const QImage& expected) {
+  for (int y = 0; y < expected.height(); ++y)
+    for (int x = 0; x < expected.width(); ++x)
+      if ((shown.pixel(x, y) & 0xFFFFFFu) != (expected.pixel(x, y) & 0xFFFFFFu)) {
+        std::ostringstream where;
+        where << "(" << x << ", " << y << ") shows " << std::hex << (shown.pixel(x, y) & 0xFFFFFFu) << " instead of "
+              << (expected.pixel(x, y) & 0xFFFFFFu);
+        return where.str();
+      }
+  return "";
+}
+
+// Surfaces are written straight into the window's backing store, outside the
+// child windows: what the screen shows is what a grab draws afresh, also
+// after the parent alone has painted again around its child.
+TEST_F(SurfaceTest, TheScreenShowsWhatAGrabDrawsAfterTheParentAloneRepaints) {
+  HWND top = MakeTopLevel(120, 90);
+  HWND child = CreateWindow(kRecordingClass, "", WS_CHILD | WS_VISIBLE, 10, 20, 50, 30, top, 301, 1, nullptr);
+  Paint(top, 0x102030);
+  Paint(child, 0x808000);
+  DispatchWaiting();
+  Paint(top, 0x405060);
+  DispatchWaiting();
+  // What the window manager gets shown: the backing store's own image.
+  QPaintDevice* store = WidgetOf(top)->window()->backingStore()->paintDevice();
+  ASSERT_EQ(store->devType(), QInternal::Image);
+  QImage screen = static_cast<QImage*>(store)->convertToFormat(QImage::Format_RGB32);
+  QImage grabbed = platform::qt::GrabWindow(top);
+  ASSERT_EQ(screen.size(), grabbed.size());
+  EXPECT_EQ(FirstDifference(screen, grabbed), "");
 }
 
 }  // namespace
