@@ -8,30 +8,49 @@ namespace {
 
 constexpr uint32_t kOpaque = 0xFF000000u;
 
-// Sets the alpha byte of a row, four pixels at a time: -O2 leaves the plain
-// loop scalar, and a month step converts five panels.
-void OpaqueRow(uint32_t* to, const uint32_t* from, int count) {
-  using Four = uint32_t __attribute__((vector_size(16)));
-  constexpr Four kOpaqueFour = {kOpaque, kOpaque, kOpaque, kOpaque};
-  int x = 0;
-  for (; x + 4 <= count; x += 4) {
-    Four pixels;
-    std::memcpy(&pixels, from + x, sizeof pixels);
-    pixels |= kOpaqueFour;
-    std::memcpy(to + x, &pixels, sizeof pixels);
-  }
-  for (; x < count; ++x) to[x] = from[x] | kOpaque;
+using Four = uint32_t __attribute__((vector_size(16)));
+constexpr Four kOpaqueFour = {kOpaque, kOpaque, kOpaque, kOpaque};
+
+Four LoadFour(const uint32_t* from) {
+  Four pixels;
+  std::memcpy(&pixels, from, sizeof pixels);
+  return pixels | kOpaqueFour;
 }
 
-// Image pixels left to right from `left` to `right`, each surface pixel
-// repeated `scale` times; `origin` is where the surface row begins.
-void ScaledRow(uint32_t* to, const uint32_t* from, int origin, int scale, int left, int right) {
-  for (int x = left; x <= right;) {
-    const int column = (x - origin) / scale;
-    const int end = std::min(origin + (column + 1) * scale - 1, right);
-    std::fill(to + x, to + end + 1, from[column] | kOpaque);
-    x = end + 1;
+void StoreFour(uint32_t* to, Four pixels) { std::memcpy(to, &pixels, sizeof pixels); }
+
+// `count` surface pixels, made opaque, each `scale` times side by side.
+// Four at a time for the usual scales: -O2 leaves plain loops scalar, and
+// a month step writes five panels.
+void RepeatPixels(uint32_t* to, const uint32_t* from, int count, int scale) {
+  int x = 0;
+  if (scale == 1) {
+    for (; x + 4 <= count; x += 4, to += 4) StoreFour(to, LoadFour(from + x));
+  } else if (scale == 2) {
+    for (; x + 4 <= count; x += 4, to += 8) {
+      const Four four = LoadFour(from + x);
+      StoreFour(to, __builtin_shufflevector(four, four, 0, 0, 1, 1));
+      StoreFour(to + 4, __builtin_shufflevector(four, four, 2, 2, 3, 3));
+    }
+  } else if (scale == 3) {
+    for (; x + 4 <= count; x += 4, to += 12) {
+      const Four four = LoadFour(from + x);
+      StoreFour(to, __builtin_shufflevector(four, four, 0, 0, 0, 1));
+      StoreFour(to + 4, __builtin_shufflevector(four, four, 1, 1, 2, 2));
+      StoreFour(to + 8, __builtin_shufflevector(four, four, 2, 3, 3, 3));
+    }
   }
+  for (; x < count; ++x, to += scale) std::fill_n(to, scale, from[x] | kOpaque);
+}
+
+// Image pixels `left` to `right` of a row whose surface row begins at
+// `origin`; the ends may fall inside a surface pixel's square.
+void ScaledRow(uint32_t* to, const uint32_t* from, int origin, int scale, int left, int right) {
+  int x = left;
+  for (; x <= right && (x - origin) % scale != 0; ++x) to[x] = from[(x - origin) / scale] | kOpaque;
+  const int whole = std::max(0, (right + 1 - x) / scale);
+  RepeatPixels(to + x, from + (x - origin) / scale, whole, scale);
+  for (x += whole * scale; x <= right; ++x) to[x] = from[(x - origin) / scale] | kOpaque;
 }
 
 uint32_t* RowOf(QImage& image, int y) {
@@ -64,10 +83,7 @@ void PaintSurfacePart(const Surface& surface, QImage& image, QPoint origin, int 
       continue;
     }
     const uint32_t* from = surface.pixels.data() + static_cast<size_t>(row) * static_cast<size_t>(surface.width);
-    if (scale == 1)
-      OpaqueRow(to + part.left(), from + (part.left() - origin.x()), part.width());
-    else
-      ScaledRow(to, from, origin.x(), scale, part.left(), part.right());
+    ScaledRow(to, from, origin.x(), scale, part.left(), part.right());
   }
 }
 
