@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # What one month step costs in the real window: presses the next-month key
 # many times in the running program on Xvfb with openbox and reads the CPU
-# time of all its threads from /proc, less what it spends idle over as long.
+# time of all its threads from /proc, less what it spends idle over as long;
+# beside it the same for a window of the same Qt widgets whose panels only
+# change their pictures at the key, the cost of the pixels alone.
 # Usage: bench/month_step.sh [BUILD_DIR] [PRESSES] [SCALE...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -36,11 +38,13 @@ measure_round() {
     'BEGIN { printf "%.3f\n", (b - i * bt / it) / n / 1e6 }'
 }
 
-# Milliseconds of CPU per press at scale $1: the median of five rounds,
-# so that a burst of load on the machine spoils one round, not the figure.
+# Milliseconds of CPU per press at scale $1 of the program run by the rest
+# of the arguments: the median of five rounds, so that a burst of load on
+# the machine spoils one round, not the figure.
 measure_scale() {
-  local program rounds warm
-  QT_SCALE_FACTOR=$1 "$build/app/kavo" "$here/../examples/KAVO.BIR" 2>/dev/null &
+  local scale=$1 program rounds warm
+  shift
+  QT_SCALE_FACTOR=$scale "$@" 2>/dev/null &
   program=$!
   xdotool search --sync --onlyvisible --pid "$program" >/dev/null
   sleep 1
@@ -53,6 +57,9 @@ measure_scale() {
 }
 
 echo "month step, $presses presses a scale; load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "ms of CPU per next-month key, median [range] of 5 rounds (all threads, idle subtracted)"
 for scale in "${scales[@]}"; do
-  echo "scale $scale: $(measure_scale "$scale") ms of CPU per next-month key, median [range] of 5 rounds (all threads, idle subtracted)"
+  kavo=$(measure_scale "$scale" "$build/app/kavo" "$here/../examples/KAVO.BIR")
+  widgets=$(measure_scale "$scale" "$build/bench/bare_qt_window" widgets)
+  echo "scale $scale: kavo $kavo, qt widgets $widgets, kavo / qt widgets $(awk -v k="${kavo%% *}" -v w="${widgets%% *}" 'BEGIN { printf "%.2fx", k / w }')"
 done
