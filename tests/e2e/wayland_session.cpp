@@ -42,10 +42,7 @@ void WaylandSession::Start(const std::vector<std::string>& backend, const std::m
   std::vector<std::string> argv = {"weston", "--use-pixman", "--debug", "--idle-time=0", "--socket=" + socket_};
   argv.insert(argv.end(), backend.begin(), backend.end());
   compositor_ = Spawn(argv, all, runtimeDirectory_);
-  for (int waited = 0; waited < 10000 && !ready_; waited += 50) {
-    ready_ = std::filesystem::exists(runtimeDirectory_ + "/" + socket_);
-    if (!ready_) Settle(50);
-  }
+  ready_ = kavo::test::PollUntil([&] { return std::filesystem::exists(runtimeDirectory_ + "/" + socket_); }, 10000, 50);
 }
 
 WaylandSession::~WaylandSession() {
@@ -71,12 +68,8 @@ Image WaylandSession::Screenshot() {
   std::filesystem::create_directory(folder);
   pid_t pid =
       Spawn({"weston-screenshooter"}, {{"XDG_RUNTIME_DIR", runtimeDirectory_}, {"WAYLAND_DISPLAY", socket_}}, folder);
-  for (int waited = 0; waited < 5000; waited += 20) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) break;
-    Settle(20);
-  }
-  Stop(pid);
+  // A screenshooter that ended is reaped already and has nothing to stop.
+  if (!kavo::test::PollUntil([&] { return waitpid(pid, nullptr, WNOHANG) == pid; }, 5000)) Stop(pid);
   Image image;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) image = ReadImageFile(entry.path().string());
   std::filesystem::remove_all(folder);
