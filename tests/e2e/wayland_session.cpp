@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -24,11 +25,23 @@ bool SameAt(const Image& screen, const Image& part, int x, int y) {
   return true;
 }
 
+// The X pointer starts in the middle of the X screen, inside weston's
+// window. In some runs weston takes that entry and draws its cursor in the
+// middle of its own screen, over the panels of the window that its shell
+// places there. openbox centres weston's window, which is smaller than the
+// screen, so the screen's last pixel is outside it.
+void ParkPointer(XSession& x) {
+  int width = 0, height = 0;
+  std::sscanf(x.Run("xdotool getdisplaygeometry").c_str(), "%d %d", &width, &height);
+  x.Run("xdotool mousemove " + std::to_string(width - 1) + " " + std::to_string(height - 1));
+}
+
 }  // namespace
 
 WaylandSession::WaylandSession() { Start({"--backend=headless-backend.so", "--width=1024", "--height=768"}, {}); }
 
 WaylandSession::WaylandSession(XSession& x) {
+  ParkPointer(x);
   Start({"--backend=x11-backend.so", "--width=1000", "--height=700"}, {{"DISPLAY", x.Display()}});
 }
 
