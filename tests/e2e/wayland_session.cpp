@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -24,11 +25,23 @@ bool SameAt(const Image& screen, const Image& part, int x, int y) {
   return true;
 }
 
+// The X pointer starts in the middle of the X screen, inside weston's
+// window. In some runs weston takes that entry and draws its cursor in the
+// middle of its own screen, over the panels of the window that its shell
+// places there. openbox centres weston's window, which is smaller than the
+// screen, so the screen's last pixel is outside it.
+void ParkPointer(XSession& x) {
+  int width = 0, height = 0;
+  std::sscanf(x.Run("xdotool getdisplaygeometry").c_str(), "%d %d", &width, &height);
+  x.Run("xdotool mousemove " + std::to_string(width - 1) + " " + std::to_string(height - 1));
+}
+
 }  // namespace
 
 WaylandSession::WaylandSession() { Start({"--backend=headless-backend.so", "--width=1024", "--height=768"}, {}); }
 
 WaylandSession::WaylandSession(XSession& x) {
+  ParkPointer(x);
   Start({"--backend=x11-backend.so", "--width=1000", "--height=700"}, {{"DISPLAY", x.Display()}});
 }
 
@@ -42,10 +55,7 @@ void WaylandSession::Start(const std::vector<std::string>& backend, const std::m
   std::vector<std::string> argv = {"weston", "--use-pixman", "--debug", "--idle-time=0", "--socket=" + socket_};
   argv.insert(argv.end(), backend.begin(), backend.end());
   compositor_ = Spawn(argv, all, runtimeDirectory_);
-  for (int waited = 0; waited < 10000 && !ready_; waited += 50) {
-    ready_ = std::filesystem::exists(runtimeDirectory_ + "/" + socket_);
-    if (!ready_) Settle(50);
-  }
+  ready_ = kavo::test::PollUntil([&] { return std::filesystem::exists(runtimeDirectory_ + "/" + socket_); }, 10000, 50);
 }
 
 WaylandSession::~WaylandSession() {
@@ -71,12 +81,8 @@ Image WaylandSession::Screenshot() {
   std::filesystem::create_directory(folder);
   pid_t pid =
       Spawn({"weston-screenshooter"}, {{"XDG_RUNTIME_DIR", runtimeDirectory_}, {"WAYLAND_DISPLAY", socket_}}, folder);
-  for (int waited = 0; waited < 5000; waited += 20) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) break;
-    Settle(20);
-  }
-  Stop(pid);
+  // A screenshooter that ended is reaped already and has nothing to stop.
+  if (!kavo::test::PollUntil([&] { return waitpid(pid, nullptr, WNOHANG) == pid; }, 5000)) Stop(pid);
   Image image;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) image = ReadImageFile(entry.path().string());
   std::filesystem::remove_all(folder);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/e2e/x_session.h"
+#include "tests/support/poll_until.h"
 
 namespace e2e {
 
@@ -33,7 +34,9 @@ class WaylandSession {
 
   // The whole screen; an empty image when weston took no picture.
   Image Screenshot();
-  // Takes screenshots until one satisfies done; returns the last one.
+  // Takes screenshots until one satisfies done or the time is up; returns
+  // the last one. The time is the wall clock's: a picture that weston is
+  // slow to take counts in full, and only the last one may run past it.
   template <typename Done>
   Image WaitForScreenshot(Done done, int timeoutMs = 10000);
 
@@ -54,11 +57,12 @@ Image WindowOnScreen(const Image& screen, const Image& rendered);
 template <typename Done>
 Image WaylandSession::WaitForScreenshot(Done done, int timeoutMs) {
   Image image;
-  for (int waited = 0; waited <= timeoutMs; waited += 200) {
-    image = Screenshot();
-    if (done(image)) break;
-    Settle(200);
-  }
+  kavo::test::PollUntil(
+      [&] {
+        image = Screenshot();
+        return done(image);
+      },
+      timeoutMs, 200);
   return image;
 }
 

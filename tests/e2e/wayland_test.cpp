@@ -46,9 +46,15 @@ TEST(WaylandTest, NextMonthKeyReachesTheWindow) {
   Image june = Render(SampleFile(), kDay), july = Render(SampleFile(), kDay, "2025-07");
   ASSERT_FALSE(june.pixels.empty() || july.pixels.empty());
   StartKavo(session);
-  ASSERT_FALSE(WaitForWindow(session, june).pixels.empty()) << "no KAVO window on weston's screen";
+  Image before = WaitForWindow(session, june);
+  ASSERT_FALSE(before.pixels.empty()) << "no KAVO window on weston's screen";
+  ASSERT_TRUE(SamePanels(before, june)) << "before the key";
   std::string screen = x.WaitForWindowOfClass("Weston Compositor");
   ASSERT_FALSE(screen.empty()) << "weston's window did not appear in the X session";
+  // Key activates the window and waits for it without end; a window that
+  // openbox does not activate fails here instead.
+  x.RequestActivation(screen);
+  ASSERT_TRUE(x.WaitUntilActive(screen)) << "openbox did not activate weston's window";
   x.Key(screen, "Right");
   Image window = WaitForWindow(session, july);
   ASSERT_FALSE(window.pixels.empty()) << "the window is gone";
