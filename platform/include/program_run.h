@@ -5,11 +5,29 @@
 
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "win16/types.h"
 
 namespace platform::qt {
+
+class PrivateRuntimeDir;
+
+// Qt without a display, for as long as the object lives: the offscreen
+// platform, and a private runtime folder where the session has none, so
+// that Qt makes no folder of its own in /tmp. For an off-screen use of Qt
+// beside RunProgram (the month sheet's PDF).
+class OffscreenQt {
+ public:
+  OffscreenQt();
+  ~OffscreenQt();
+  OffscreenQt(const OffscreenQt&) = delete;
+  OffscreenQt& operator=(const OffscreenQt&) = delete;
+
+ private:
+  std::unique_ptr<PrivateRuntimeDir> runtimeDir_;
+};
 
 struct ProgramRun {
   std::string commandLine;  // the native command-line tail

@@ -24,12 +24,15 @@
 
 namespace platform::qt {
 
+OffscreenQt::OffscreenQt() : runtimeDir_(std::make_unique<PrivateRuntimeDir>()) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+OffscreenQt::~OffscreenQt() = default;
+
 int RunProgram(int argc, char** argv, const ProgramRun& run) {
-  std::optional<PrivateRuntimeDir> runtimeDir;
-  if (run.offscreen) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    runtimeDir.emplace();
-  }
+  std::optional<OffscreenQt> offscreen;
+  if (run.offscreen) offscreen.emplace();
   // Fontconfig reads its configuration and font cache while Qt connects to
   // the display: the menu bar measures the first text before the window shows.
   std::thread fontconfig([] { FcInit(); });

@@ -138,6 +138,18 @@ TEST_F(SheetCommandTest, APdfOfTheRightPagesPaperAndText) {
   EXPECT_NE(page2.find("今月のトリプルクリティカル日（グラフの桃色の日）: なし"), std::string::npos) << page2;
 }
 
+// Without a session's runtime folder Qt would make one of its own in the
+// temporary folder and say so; the sheet leaves none behind and says nothing.
+TEST_F(SheetCommandTest, WithoutARuntimeFolderNothingIsLeftInTheTemporaryFolder) {
+  const std::string temporary = Out("tmp");
+  std::filesystem::create_directory(temporary);
+  CliResult run = RunShell("env -u XDG_RUNTIME_DIR TMPDIR=" + temporary + " " + KAVO_CLI_PATH + " sheet " + Sample() +
+                           " --month 2025-03 -o " + Out("sheet.pdf") + " 2>&1");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(std::filesystem::is_empty(temporary));
+}
+
 TEST_F(SheetCommandTest, ChartsPrintAsThePanelsPaintThem) {
   std::string pdf = Out("march.pdf");
   ASSERT_EQ(RunCli("sheet " + Sample() + " --month 2025-03 --today 2025-03-11 -o " + pdf).status, 0);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/calendar.h"
+#include "program_run.h"
 #include "tools/cli_support.h"
 #include "tools/commands.h"
 #include "tools/master_list.h"
@@ -87,7 +88,7 @@ int RunSheetCommand(int argc, char** argv) {
   std::vector<SheetPage> pages = LayOutSheet(sheet, *arguments.paper);
 
   // Nothing is shown: the PDF needs fonts, not a display.
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  platform::qt::OffscreenQt offscreen;
   static char programName[] = "kavo-cli";
   int qtArgc = 1;
   char* qtArgv[] = {programName, nullptr};
