@@ -32,6 +32,23 @@ ListBoxWidget::ListBoxWidget(HWND hwnd, DWORD style, QWidget* parent) : QListWid
   connect(this, &QListWidget::itemSelectionChanged, this, &ListBoxWidget::TakeUserSelection);
 }
 
+// An item view repaints its entries whenever its window is activated or
+// deactivated, for a selection drawn in other colours; where both states
+// have the same colours the entries look the same, and the window's
+// activation costs no repaint of every list.
+bool ListBoxWidget::LooksTheSameAfter(const QEvent& event) const {
+  const bool activation = event.type() == QEvent::WindowActivate || event.type() == QEvent::WindowDeactivate;
+  return activation && palette().isEqual(QPalette::Active, QPalette::Inactive);
+}
+
+bool ListBoxWidget::event(QEvent* event) {
+  return LooksTheSameAfter(*event) ? QAbstractScrollArea::event(event) : QListWidget::event(event);
+}
+
+bool ListBoxWidget::viewportEvent(QEvent* event) {
+  return LooksTheSameAfter(*event) ? QAbstractScrollArea::viewportEvent(event) : QListWidget::viewportEvent(event);
+}
+
 void ListBoxWidget::Sync() {
   const ListBoxState* list = FindListBox(hwnd_);
   if (!list) return;

@@ -22,9 +22,12 @@ class ListBoxWidget : public QListWidget {
   void Sync();
 
  protected:
+  bool event(QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  bool LooksTheSameAfter(const QEvent& event) const;
   void SyncEntries(const std::vector<std::string>& entries);
   void SyncSelection(int selection);
   void TakeUserSelection();

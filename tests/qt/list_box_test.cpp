@@ -1,5 +1,7 @@
 // The list box widget mirrors the core's model and tells the core of the
 // user's choices only.
+#include <QApplication>
+#include <QEvent>
 #include <QListWidget>
 #include <QTest>
 
@@ -7,6 +9,7 @@
 
 #include "core/windows/window_table.h"
 #include "qt_test_app.h"
+#include "tests/support/poll_until.h"
 
 namespace kavo::test {
 namespace {
@@ -44,6 +47,49 @@ class ListBoxTest : public QtHostTest {
   HWND top = 0, list = 0;
   QListWidget* widget = nullptr;
 };
+
+// Counts the paint events of a widget.
+class PaintCounter : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+  int paints = 0;
+};
+
+// Activating or deactivating the window repaints a list only where its
+// entries then look different: with the same colours in both states, the
+// window's activation costs no repaint of every list.
+TEST_F(ListBoxTest, TheWindowsActivationRepaintsAListOnlyWhereItsColoursChange) {
+  SendMessage(list, LB_SETCURSEL, 0, 0);
+  PaintCounter counter;
+  widget->viewport()->installEventFilter(&counter);
+  // The selection's own repaint and the list's delayed layout come first.
+  PollUntil(
+      [&] {
+        const int before = counter.paints;
+        DispatchWaiting();
+        return counter.paints == before;
+      },
+      2000, 1);
+  counter.paints = 0;
+  for (QEvent::Type type : {QEvent::WindowDeactivate, QEvent::WindowActivate}) {
+    QEvent activation(type);
+    QApplication::sendEvent(widget, &activation);
+    DispatchWaiting();
+  }
+  EXPECT_EQ(counter.paints, 0) << "the same colours active and inactive";
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::red);
+  widget->setPalette(palette);
+  DispatchWaiting();
+  counter.paints = 0;
+  QEvent deactivation(QEvent::WindowDeactivate);
+  QApplication::sendEvent(widget, &deactivation);
+  DispatchWaiting();
+  EXPECT_GT(counter.paints, 0) << "a selection drawn in another colour when inactive";
+}
 
 TEST_F(ListBoxTest, ShowsEachEntryUpToItsFirstTab) {
   ASSERT_EQ(widget->count(), 3);
