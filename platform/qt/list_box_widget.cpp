@@ -41,12 +41,16 @@ bool ListBoxWidget::LooksTheSameAfter(const QEvent& event) const {
   return activation && palette().isEqual(QPalette::Active, QPalette::Inactive);
 }
 
+// Such an event skips the item view's own handling, whose only work for it
+// is that repaint, and goes to the scroll area below it.
 bool ListBoxWidget::event(QEvent* event) {
-  return LooksTheSameAfter(*event) ? QAbstractScrollArea::event(event) : QListWidget::event(event);
+  if (!LooksTheSameAfter(*event)) return QListWidget::event(event);
+  return QAbstractScrollArea::event(event);  // NOLINT(bugprone-parent-virtual-call): skipping is the point
 }
 
 bool ListBoxWidget::viewportEvent(QEvent* event) {
-  return LooksTheSameAfter(*event) ? QAbstractScrollArea::viewportEvent(event) : QListWidget::viewportEvent(event);
+  if (!LooksTheSameAfter(*event)) return QListWidget::viewportEvent(event);
+  return QAbstractScrollArea::viewportEvent(event);  // NOLINT(bugprone-parent-virtual-call): as above
 }
 
 void ListBoxWidget::Sync() {
