@@ -1,25 +1,10 @@
 #include "tests/data/data_test_support.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 #include "state/app_state.h"
 
 namespace kavo::testing {
-
-TempFolder::TempFolder() {
-  char pattern[] = "/tmp/kavo-data-XXXXXX";
-  path_ = mkdtemp(pattern);
-}
-
-TempFolder::~TempFolder() { std::filesystem::remove_all(path_); }
-
-std::string TempFolder::Write(const std::string& name, const std::string& bytes) const {
-  std::string file = path_ + "/" + name;
-  std::ofstream(file, std::ios::binary) << bytes;
-  return file;
-}
 
 std::string FixturePath(const std::string& name) {
   const char* root = std::getenv("KAVO_SOURCE_DIR");

@@ -6,23 +6,12 @@
 #include <vector>
 
 #include "data/birthday_file.h"
+#include "tests/support/temp_folder.h"
 #include "win16.h"
 
 namespace kavo::testing {
 
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  // Writes bytes to a file of that name and gives its path.
-  std::string Write(const std::string& name, const std::string& bytes) const;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using kavo::test::TempFolder;
 
 std::string FixturePath(const std::string& name);
 

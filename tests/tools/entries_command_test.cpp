@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "tests/support/temp_folder.h"
 #include "tests/support/unicode_text.h"
 #include "tests/tools/cli_run.h"
 
@@ -15,17 +13,9 @@ const char kFixture[] = "tests/fixtures/family_and_friends.bir";
 
 class EntriesCommandTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/kavo-entries-XXXXXX";
-    folder = mkdtemp(pattern);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
-  std::string Write(const std::string& name, const std::string& bytes) {
-    std::string path = folder + "/" + name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-  }
-  std::string folder;
+  std::string Write(const std::string& name, const std::string& bytes) { return temp.Write(name, bytes); }
+  kavo::test::TempFolder temp;
+  const std::string folder = temp.path();
 };
 
 TEST_F(EntriesCommandTest, PlainListsEntriesAndTheLinesNotTaken) {

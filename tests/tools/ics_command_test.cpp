@@ -2,8 +2,6 @@
 #include <sys/wait.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <ostream>
 #include <regex>
@@ -13,6 +11,7 @@
 
 #include "calc/calendar.h"
 #include "tests/support/row_name.h"
+#include "tests/support/temp_folder.h"
 #include "tests/tools/cli_run.h"
 #include "tools/cli_support.h"
 #include "tools/icalendar.h"
@@ -108,15 +107,8 @@ std::string BasicDate(const char* iso) {
 
 class IcsCommandTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/kavo-ics-XXXXXX";
-    folder = mkdtemp(pattern);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
   std::string Write(const std::string& bytes, const std::string& name = "people.bir") {
-    std::string path = folder + "/" + name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
+    return temp.Write(name, bytes);
   }
   // The calendar of a file, checked for what every calendar must have.
   Calendar Run(const std::string& bytes, const std::string& options) {
@@ -138,7 +130,8 @@ class IcsCommandTest : public ::testing::Test {
     for (const Event& event : calendar.events) dates.push_back(event.Get("DTSTART;VALUE=DATE"));
     return dates;
   }
-  std::string folder;
+  kavo::test::TempFolder temp;
+  const std::string folder = temp.path();
 };
 
 TEST_F(IcsCommandTest, OneAllDayEventPerTripleCriticalDayAndTwoForAPair) {

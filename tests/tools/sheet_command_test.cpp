@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/calendar.h"
+#include "tests/support/temp_folder.h"
 #include "tests/tools/cli_run.h"
 #include "tools/panel_pictures.h"
 #include "tools/sheet_layout.h"
@@ -93,14 +94,10 @@ platform::Pixels PictureAt(const Page& page, int left, int top, int width, int h
 
 class SheetCommandTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/kavo-sheet-XXXXXX";
-    folder = mkdtemp(pattern);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
-  std::string Out(const std::string& name) { return folder + "/" + name; }
+  std::string Out(const std::string& name) { return temp.Path(name); }
   std::string Sample() { return std::string(std::getenv("KAVO_SOURCE_DIR")) + "/examples/KAVO.BIR"; }
-  std::string folder;
+  kavo::test::TempFolder temp;
+  const std::string folder = temp.path();
 };
 
 // The 13 people of the sample file. In March 2025, 森川 翔太 (third) has a

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/row_name.h"
+#include "tests/support/temp_folder.h"
 #include "tests/tools/cli_run.h"
 #include "tools/terminal_text.h"
 
@@ -14,16 +12,7 @@ namespace {
 
 class TodayCommandTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/kavo-today-XXXXXX";
-    folder = mkdtemp(pattern);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
-  std::string Write(const std::string& bytes) {
-    std::string path = folder + "/" + std::to_string(++files) + ".bir";
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-  }
+  std::string Write(const std::string& bytes) { return temp.Write(std::to_string(++files) + ".bir", bytes); }
   std::vector<std::string> Lines(const std::string& arguments) {
     CliResult result = RunCli("today " + arguments);
     EXPECT_EQ(result.status, 0) << arguments;
@@ -32,7 +21,8 @@ class TodayCommandTest : public ::testing::Test {
       lines.push_back(result.out.substr(at, end - at));
     return lines;
   }
-  std::string folder;
+  kavo::test::TempFolder temp;
+  const std::string folder = temp.path();
   int files = 0;
 };
 

@@ -7,29 +7,12 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/temp_folder.h"
 #include "win16.h"
 
 namespace {
 
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/kavo-kernel-XXXXXX";
-    path_ = mkdtemp(pattern);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  ~TempDir() { std::system(("rm -rf '" + path_ + "'").c_str()); }
-  std::string Write(const std::string& name, const std::string& bytes) const {
-    std::string file = path_ + "/" + name;
-    std::ofstream(file, std::ios::binary) << bytes;
-    return file;
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using kavo::test::TempFolder;
 
 TEST(GlobalMemoryTest, MoveableBlockIsZeroedAndAddressedWhileLocked) {
   HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 32001);
@@ -53,7 +36,7 @@ TEST(GlobalMemoryTest, RefusedSizesAndUnknownHandles) {
 }
 
 TEST(FileTest, ReadsAtMostTheCountAndThenTheRest) {
-  TempDir dir;
+  TempFolder dir;
   std::string path = dir.Write("a.bir", "0123456789");
   HFILE file = _lopen(path.c_str(), OF_READ | OF_SHARE_DENY_WRITE);
   ASSERT_NE(file, HFILE_ERROR);
@@ -68,7 +51,7 @@ TEST(FileTest, ReadsAtMostTheCountAndThenTheRest) {
 }
 
 TEST(FileTest, WhatIsNoRegularFileDoesNotOpen) {
-  TempDir dir;
+  TempFolder dir;
   std::string fifo = dir.path() + "/fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   struct Case {
@@ -91,7 +74,7 @@ TEST(FileTest, WhatIsNoRegularFileDoesNotOpen) {
 }
 
 TEST(FileTest, WriteModesAreRefusedAndTheFileStaysAsItWas) {
-  TempDir dir;
+  TempFolder dir;
   std::string path = dir.Write("keep.bir", "keep");
   struct stat before;
   ASSERT_EQ(stat(path.c_str(), &before), 0);
@@ -110,7 +93,7 @@ TEST(FileTest, WriteModesAreRefusedAndTheFileStaysAsItWas) {
 
 TEST(FileTest, UnreadableFileDoesNotOpen) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
-  TempDir dir;
+  TempFolder dir;
   std::string path = dir.Write("secret.bir", "x");
   chmod(path.c_str(), 0);
   EXPECT_EQ(_lopen(path.c_str(), OF_READ), HFILE_ERROR);
@@ -155,7 +138,7 @@ TEST(NativeTextTest, ValidUtf8ReplacesWhatIsNotUtf8) {
 }
 
 TEST(NativeTextTest, AdoptedPathOpensTheNativeFileEvenWhenItsFormLostCharacters) {
-  TempDir dir;
+  TempFolder dir;
   std::string native = dir.Write("家族\U0001F600.bir", "data");
   std::string shiftJis = platform::AdoptNativePath(native);
   EXPECT_NE(shiftJis, native);
@@ -170,7 +153,7 @@ TEST(NativeTextTest, AdoptedPathOpensTheNativeFileEvenWhenItsFormLostCharacters)
 // A buffer that keeps the first bytes of a long path still opens the whole
 // one, not a file that those bytes happen to name.
 TEST(NativeTextTest, ACutPathOpensTheWholeFile) {
-  TempDir dir;
+  TempFolder dir;
   std::string folder = dir.path() + "/" + std::string(200, 'd') + "/";
   std::filesystem::create_directories(folder);
   std::string whole = folder + std::string(300 - folder.size() - 4, 'b') + ".BIR";
