@@ -67,10 +67,10 @@ QImage SurfaceImage(const Surface& surface) {
   return image;
 }
 
-void CopySurfaceInto(const Surface& surface, QImage& image, int scale) {
-  const QSize size(surface.width * scale, surface.height * scale);
+void CopySurfaceInto(const Surface& surface, QImage& image) {
+  const QSize size(surface.width, surface.height);
   if (image.size() != size || image.format() != QImage::Format_RGB32) image = QImage(size, QImage::Format_RGB32);
-  if (!image.isNull()) PaintSurfacePart(surface, image, QPoint(0, 0), scale, image.rect());
+  if (!image.isNull()) PaintSurfacePart(surface, image, QPoint(0, 0), 1, image.rect());
 }
 
 void PaintSurfacePart(const Surface& surface, QImage& image, QPoint origin, int scale, const QRect& part) {

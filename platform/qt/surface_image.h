@@ -11,9 +11,9 @@ namespace platform::qt {
 
 QImage SurfaceImage(const Surface& surface);
 
-// Converts `surface` into `image`, every pixel as a square of `scale` by
-// `scale` image pixels, reusing the image's buffer when the size is the same.
-void CopySurfaceInto(const Surface& surface, QImage& image, int scale = 1);
+// Converts `surface` into `image`, reusing the image's buffer when the size
+// is the same.
+void CopySurfaceInto(const Surface& surface, QImage& image);
 
 // Writes the part `part` of `image` (a 32-bit format) with the surface
 // shown at `origin`, `scale` image pixels to a surface pixel. The part lies

@@ -12,13 +12,6 @@
 namespace platform::qt {
 namespace {
 
-// The device pixels a surface pixel covers across, 0 for a ratio that is
-// not a whole number.
-int WholeScale(qreal ratio) {
-  const qreal whole = std::round(ratio);
-  return whole >= 1 && std::abs(ratio - whole) < 1e-6 ? static_cast<int>(whole) : 0;
-}
-
 bool IsWhole(qreal value) { return std::abs(value - std::round(value)) < 1e-6; }
 
 // A window's backing store is an image: at a whole scale the surface goes
@@ -34,10 +27,10 @@ bool PaintIntoBackingImage(QPainter& painter, const Surface& surface, const QReg
       format != QImage::Format_ARGB32_Premultiplied)
     return false;
   const QTransform transform = painter.deviceTransform();
-  const int scale = WholeScale(transform.m11());
-  if (transform.type() > QTransform::TxScale || scale == 0 || transform.m22() != transform.m11() ||
-      !IsWhole(transform.dx()) || !IsWhole(transform.dy()))
+  if (transform.type() > QTransform::TxScale || std::round(transform.m11()) < 1 || !IsWhole(transform.m11()) ||
+      transform.m22() != transform.m11() || !IsWhole(transform.dx()) || !IsWhole(transform.dy()))
     return false;
+  const int scale = static_cast<int>(std::round(transform.m11()));
   QRegion target = transform.map(region) & image.rect();
   if (const QRegion clip = engine->systemClip(); !clip.isEmpty()) target &= clip;
   const QPoint origin(static_cast<int>(std::round(transform.dx())), static_cast<int>(std::round(transform.dy())));
@@ -69,27 +62,17 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
   const Surface& surface = window->surface;
   const QRect surfaceRect(0, 0, surface.width, surface.height);
   if (PaintIntoBackingImage(painter, surface, event->region() & surfaceRect)) return;
-  // Elsewhere (a grab into a pixmap) through an image of our own: at a whole
-  // device pixel ratio it holds device pixels and is copied as it is;
-  // otherwise Qt scales it, nearest-neighbour.
-  const int scale = WholeScale(devicePixelRatioF());
-  const int imageScale = scale > 0 ? scale : 1;
-  // A resize changes the surface without a paint of its own.
-  if (imageStale_ || image_.size() != surfaceRect.size() * imageScale) {
-    CopySurfaceInto(surface, image_, imageScale);
+  // Elsewhere, and at a fractional device pixel ratio, through an image of
+  // our own that Qt scales nearest-neighbour. A resize changes the surface
+  // without a paint of its own.
+  if (imageStale_ || image_.size() != surfaceRect.size()) {
+    CopySurfaceInto(surface, image_);
     imageStale_ = false;
   }
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  // In device pixels the image is copied row by row, not transformed.
-  if (scale > 1) painter.scale(1.0 / scale, 1.0 / scale);
   // Rectangle by rectangle: a region with holes for the child windows
   // would send the whole image through Qt's clipped, multi-threaded path.
-  for (const QRect& part : event->region() & surfaceRect) {
-    if (scale > 0)
-      painter.drawImage(part.topLeft() * scale, image_, QRect(part.topLeft() * scale, part.size() * scale));
-    else
-      painter.drawImage(part, image_, part);
-  }
+  for (const QRect& part : event->region() & surfaceRect) painter.drawImage(part, image_, part);
 }
 
 }  // namespace platform::qt
