@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # kavo-cli measured from outside, as a script calling it waits for it:
 # rhythm and compat side by side with gcal's biorhythm for one date, the
-# commands that read a birthday file of 1,000 people, and the month sheet
+# commands that read a birthday file of 1,000 people (remind beside the
+# today --json it must not cost more than 1.5 times), and the month sheet
 # of 100 people.
 # Usage: bench/cli.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
@@ -38,6 +39,11 @@ done
 echo "== 1,000 people: today (target: under 20 ms)"
 "$compare" "$runs" "today" "$cli" today "$scratch/1000.bir" --date 2025-06-15 \
   -- "today --json" "$cli" today "$scratch/1000.bir" --date 2025-06-15 --json
+
+echo "== 1,000 people: remind's choices beside today --json (target: at most 1.5)"
+echo "remind --dry-run: $("$cli" remind "$scratch/1000.bir" --date 2025-06-15 --dry-run | wc -l) notifications"
+"$compare" "$runs" "today --json" "$cli" today "$scratch/1000.bir" --date 2025-06-15 --json \
+  -- "remind --dry-run" "$cli" remind "$scratch/1000.bir" --date 2025-06-15 --dry-run
 
 echo "== 100 people: the month sheet (target: under 1 s)"
 "$compare" 10 "sheet, 100 people" "$cli" sheet "$scratch/100.bir" --month 2025-03 --today 2025-03-11 -o "$scratch/100.pdf"

@@ -6,6 +6,7 @@
 #include "tools/draw_helper.h"
 #include "tools/entries_command.h"
 #include "tools/ics_command.h"
+#include "tools/remind_command.h"
 #include "tools/today_command.h"
 
 namespace {
@@ -21,6 +22,9 @@ const Command kCommands[] = {
     {"ics", kavo::cli::RunIcsCommand, "ics FILE [--from YYYY-MM-DD] [--months N]  triple critical days as a calendar"},
     {"today", kavo::cli::RunTodayCommand,
      "today FILE [MORE_FILES...] [--date YYYY-MM-DD] [--days N] [--json]  everybody's day at a glance"},
+    {"remind", kavo::cli::RunRemindCommand,
+     "remind FILE [MORE_FILES...] [--date YYYY-MM-DD] [--days N] [--dry-run]  the day's triple critical days and "
+     "birthdays as desktop notifications"},
 #ifdef KAVO_DRAW_HELPER_FROM_BIN
     {"render", [](int argc, char** argv) { return RunInDrawHelper("render", argc, argv); }, kavo::cli::kRenderUsage},
     {"sheet", [](int argc, char** argv) { return RunInDrawHelper("sheet", argc, argv); }, kavo::cli::kSheetUsage},

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/calendar.h"
+#include "tools/birthday_ahead.h"
 #include "tools/cli_support.h"
+#include "tools/day_arguments.h"
 #include "tools/master_list.h"
 #include "tools/rhythm_report.h"
 #include "tools/terminal_text.h"
@@ -17,71 +18,6 @@ namespace kavo::cli {
 namespace {
 
 constexpr char kUsage[] = "usage: kavo-cli today FILE [MORE_FILES...] [--date YYYY-MM-DD] [--days N] [--json]";
-constexpr int kMaxDays = 366;
-
-struct Arguments {
-  std::vector<std::string> files;
-  int32_t day = 0;
-  int days = 7;
-  bool json = false;
-};
-
-int ParseDays(const std::string& text) {
-  int days = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9' || days > kMaxDays) throw UsageError("today: --days takes a number from 0 to 366");
-    days = days * 10 + (c - '0');
-  }
-  if (text.empty() || days > kMaxDays) throw UsageError("today: --days takes a number from 0 to 366");
-  return days;
-}
-
-Arguments ParseArguments(int argc, char** argv) {
-  Arguments arguments;
-  bool options = true;
-  for (int i = 0; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (options && (arg == "--date" || arg == "--days")) {
-      if (i + 1 == argc) throw UsageError("today: " + arg + " needs a value; " + kUsage);
-      std::string value = argv[++i];
-      if (arg == "--date")
-        arguments.day = RequireIsoDate(value, "today: --date");
-      else
-        arguments.days = ParseDays(value);
-    } else if (options && arg == "--json") {
-      arguments.json = true;
-    } else if (options && arg == "--") {
-      options = false;
-    } else if (options && arg.size() > 1 && arg[0] == '-') {
-      throw UsageError("today: unknown option " + arg + "; " + kUsage);
-    } else {
-      arguments.files.push_back(arg);
-    }
-  }
-  if (arguments.files.empty()) throw UsageError(kUsage);
-  if (arguments.day == 0) arguments.day = TodayDayNumber();
-  return arguments;
-}
-
-struct Birthday {
-  int inDays;
-  int age;  // the age the day brings; 0 for the day of birth itself
-};
-
-// The birthday of a year; in years without 29 February, the 28th.
-int32_t BirthdayIn(uint16_t year, const CalendarDate& birth) {
-  return MakeDayNumber(year, birth.month, std::min(birth.day, DaysInMonth(year, birth.month)));
-}
-
-// The first birthday on or after day, if it comes within `days` days.
-std::optional<Birthday> NextBirthday(int32_t birth, int32_t day, int days) {
-  CalendarDate born = DateFromDayNumber(birth);
-  uint16_t year = std::max(DateFromDayNumber(day).year, born.year);
-  int32_t next = BirthdayIn(year, born);
-  if (next < day && year < 9999) next = BirthdayIn(++year, born);
-  if (next < day || next - day > days) return std::nullopt;
-  return Birthday{next - day, year - born.year};
-}
 
 struct PersonDay {
   std::string name;  // UTF-8
@@ -174,7 +110,7 @@ void PrintPlain(const std::string& title, const std::vector<PersonDay>& people, 
 }  // namespace
 
 int RunTodayCommand(int argc, char** argv) {
-  Arguments arguments = ParseArguments(argc, argv);
+  DayArguments arguments = ParseDayArguments("today", kUsage, {"--json"}, argc, argv);
   std::vector<std::string> unreadable;
   MasterData data = ReadIntoMasterList(arguments.files, unreadable);
   std::vector<PersonDay> people;
@@ -185,7 +121,7 @@ int RunTodayCommand(int argc, char** argv) {
     if (person.birth <= arguments.day) person.report = MakeRhythmReport(person.birth, arguments.day);
     people.push_back(std::move(person));
   }
-  if (arguments.json)
+  if (arguments.Has("--json"))
     PrintJson(people, arguments.day);
   else
     PrintPlain(data.title, people, arguments.day);

@@ -43,7 +43,7 @@ check_deb() {
   grep -q 'libc6 (>=' <<<"$depends" || fail "no library dependencies computed: $depends"
   grep -q 'fonts-ipafont-gothic' <<<"$depends" || fail "the font is missing from: $depends"
   if [ "$has_kavo" = 1 ]; then grep -q 'libqt6widgets6' <<<"$depends" || fail "Qt is missing from: $depends"; fi
-  [ "$(dpkg-deb -f "$deb" Recommends)" = "xdg-utils, qt6-wayland" ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+  [ "$(dpkg-deb -f "$deb" Recommends)" = "xdg-utils, qt6-wayland, libnotify-bin, libglib2.0-bin" ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
   same_files "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||')"
 }
 
