@@ -45,7 +45,8 @@ int RunProgram(int argc, char** argv, const ProgramRun& run);
 // Paints the top-level window of hwnd on the screen now, children and all.
 void PaintWindowNow(HWND hwnd);
 
-// Writes the top-level window of hwnd, menu bar and client area, as a PNG.
-bool SaveWindowPicture(HWND hwnd, const std::string& path);
+// The top-level window of hwnd, menu bar and client area, as the bytes of
+// a PNG file; empty when the window cannot be had.
+std::string WindowPicturePng(HWND hwnd);
 
 }  // namespace platform::qt

@@ -1,6 +1,7 @@
 #include "program_run.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QWidget>
 
 #include <memory>
@@ -62,9 +63,12 @@ void PaintWindowNow(HWND hwnd) {
   if (QWidget* widget = HostedWindowOf(hwnd).outer) widget->window()->repaint();
 }
 
-bool SaveWindowPicture(HWND hwnd, const std::string& path) {
+std::string WindowPicturePng(HWND hwnd) {
   QImage picture = GrabWindow(hwnd);
-  return !picture.isNull() && picture.save(QString::fromStdString(path), "PNG");
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) return "";
+  return png.toStdString();
 }
 
 }  // namespace platform::qt

@@ -1,5 +1,6 @@
 #include "tools/qt/sheet_pdf.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QImage>
 #include <QPageLayout>
@@ -122,16 +123,21 @@ class SheetPainter {
 
 }  // namespace
 
-bool WriteSheetPdf(const std::string& path, const MonthSheet& sheet, const std::vector<SheetPage>& pages,
-                   const Paper& paper, PanelPictures& pictures) {
-  QPdfWriter writer(Text(path));
+std::string SheetPdf(const MonthSheet& sheet, const std::vector<SheetPage>& pages, const Paper& paper,
+                     PanelPictures& pictures) {
+  QByteArray pdf;
+  QBuffer buffer(&pdf);
+  if (!buffer.open(QIODevice::WriteOnly)) return "";
+  // The writer only ever meets an open buffer, which no full disk or
+  // missing folder can make it fail to begin on.
+  QPdfWriter writer(&buffer);
   writer.setResolution(kDeviceResolution);
   writer.setPageLayout(QPageLayout(QPageSize(QSizeF(paper.widthMm, paper.heightMm), QPageSize::Millimeter),
                                    QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
   writer.setTitle(Text(sheet.heading));
   writer.setCreator("kavo-cli");
   QPainter painter;
-  if (!painter.begin(&writer)) return false;
+  if (!painter.begin(&writer)) return "";
   // The images are stored as they are, never as JPEG.
   painter.setRenderHint(QPainter::LosslessImageRendering);
   SheetPainter sheetPainter(painter, sheet, paper, pictures);
@@ -139,7 +145,8 @@ bool WriteSheetPdf(const std::string& path, const MonthSheet& sheet, const std::
     if (i > 0) writer.newPage();
     sheetPainter.Page(pages[i], i + 1, pages.size());
   }
-  return painter.end();
+  if (!painter.end()) return "";
+  return pdf.toStdString();
 }
 
 }  // namespace kavo::cli
