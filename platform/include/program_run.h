@@ -15,15 +15,18 @@ namespace platform::qt {
 class PrivateRuntimeDir;
 
 // Qt without a display, for as long as the object lives: the offscreen
-// platform, and a private runtime folder where the session has none, so
-// that Qt makes no folder of its own in /tmp. For an off-screen use of Qt
-// beside RunProgram (the month sheet's PDF).
+// platform, and a private runtime folder while Qt starts where the session
+// has none, so that Qt makes no folder of its own in /tmp. For an
+// off-screen use of Qt beside RunProgram (the month sheet's PDF).
 class OffscreenQt {
  public:
   OffscreenQt();
   ~OffscreenQt();
   OffscreenQt(const OffscreenQt&) = delete;
   OffscreenQt& operator=(const OffscreenQt&) = delete;
+  // To be called once Qt's application object exists: the runtime folder
+  // has served and goes.
+  void QtStarted();
 
  private:
   std::unique_ptr<PrivateRuntimeDir> runtimeDir_;

@@ -31,6 +31,8 @@ OffscreenQt::OffscreenQt() : runtimeDir_(std::make_unique<PrivateRuntimeDir>()) 
 
 OffscreenQt::~OffscreenQt() = default;
 
+void OffscreenQt::QtStarted() { runtimeDir_->QtStarted(); }
+
 int RunProgram(int argc, char** argv, const ProgramRun& run) {
   std::optional<OffscreenQt> offscreen;
   if (run.offscreen) offscreen.emplace();
@@ -38,6 +40,7 @@ int RunProgram(int argc, char** argv, const ProgramRun& run) {
   // the display: the menu bar measures the first text before the window shows.
   std::thread fontconfig([] { FcInit(); });
   std::unique_ptr<QApplication> application = StartQt(argc > 0 ? argv[0] : "kavo");
+  if (offscreen) offscreen->QtStarted();
   QGuiApplication::setDesktopFileName(QStringLiteral("kavo"));
   InstallJapaneseQtTexts();
   QApplication::setFont(SystemFont());

@@ -100,6 +100,7 @@ int RunSheetCommand(int argc, char** argv) {
   int qtArgc = 1;
   char* qtArgv[] = {programName, nullptr};
   QGuiApplication application(qtArgc, qtArgv);
+  offscreen.QtStarted();
   PanelPictures pictures;
   std::string pdf = SheetPdf(sheet, pages, *arguments.paper, pictures);
   if (pdf.empty()) {
