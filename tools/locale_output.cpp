@@ -117,6 +117,12 @@ void StartLocaleOutput(const char* command, int argc, char** argv) {
   conversion.worker = std::thread(Convert, std::ref(conversion));
 }
 
-int EndLocaleOutput() { return Running().Finish(); }
+int EndLocaleOutput() {
+  int error = Running().Finish();
+  // The close reports what a file system defers; a standard output that was
+  // never open is no fault of a command that wrote nothing to it.
+  if (error == 0 && close(STDOUT_FILENO) != 0 && errno != EBADF) error = errno;
+  return error;
+}
 
 }  // namespace kavo::cli
