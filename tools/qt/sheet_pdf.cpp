@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -56,18 +57,33 @@ class SheetPainter {
   }
 
  private:
-  void Write(int x, int y, int width, int height, double points, const std::string& text, int flags) {
+  static QFont FontOf(double points) {
     QFont font(kFontFamily);
     font.setPointSizeF(points);
-    painter_.setFont(font);
-    painter_.drawText(Place(x, y, width, height), flags | Qt::TextSingleLine, Text(text));
+    return font;
   }
 
+  void WriteText(int x, int y, int width, int height, double points, const QString& text, int flags) {
+    painter_.setFont(FontOf(points));
+    painter_.drawText(Place(x, y, width, height), flags | Qt::TextSingleLine, text);
+  }
+  void Write(int x, int y, int width, int height, double points, const std::string& text, int flags) {
+    WriteText(x, y, width, height, points, Text(text), flags);
+  }
+
+  // The page number keeps its place at the right: a heading too long for
+  // the rest of the line ends in an ellipsis before it.
   void Heading(size_t number, size_t count) {
+    constexpr double kHeadingPoints = 15, kNumberPoints = 9;
+    constexpr int kGap = 12;
     const int width = right_ - left_;
-    Write(left_, kMargin, width, kHeadingHeight - 8, 15, sheet_.heading, Qt::AlignLeft | Qt::AlignVCenter);
-    Write(left_, kMargin, width, kHeadingHeight - 8, 9, std::to_string(number) + " / " + std::to_string(count),
-          Qt::AlignRight | Qt::AlignVCenter);
+    const QString pageNumber = Text(std::to_string(number) + " / " + std::to_string(count));
+    const int numberWidth = QFontMetrics(FontOf(kNumberPoints), painter_.device()).horizontalAdvance(pageNumber);
+    const int room = width * kUnitsPerPixel - numberWidth - kGap * kUnitsPerPixel;
+    const QString heading =
+        QFontMetrics(FontOf(kHeadingPoints), painter_.device()).elidedText(Text(sheet_.heading), Qt::ElideRight, room);
+    WriteText(left_, kMargin, width, kHeadingHeight - 8, kHeadingPoints, heading, Qt::AlignLeft | Qt::AlignVCenter);
+    WriteText(left_, kMargin, width, kHeadingHeight - 8, kNumberPoints, pageNumber, Qt::AlignRight | Qt::AlignVCenter);
   }
 
   void Block(const SheetPerson& person, int top) {
