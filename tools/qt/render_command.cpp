@@ -69,7 +69,7 @@ RenderRequest ReadArguments(int argc, char** argv) {
       throw UsageError("render: only one birthday file can be shown");
   }
   if (request.file.empty() || request.output.empty())
-    throw UsageError("usage: kavo-cli render FILE [--month YYYY-MM] [--today YYYY-MM-DD] -o OUT.png");
+    throw UsageError("usage: kavo-cli render FILE [--month YYYY-MM] [--today YYYY-MM-DD] -o OUT.png|-");
   return request;
 }
 

@@ -24,7 +24,7 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: kavo-cli sheet FILE [MORE_FILES...] [--month YYYY-MM] [--today YYYY-MM-DD] [--paper a4|letter] -o "
-    "SHEET.pdf";
+    "SHEET.pdf|-";
 
 struct Arguments {
   std::vector<std::string> files;
