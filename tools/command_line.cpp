@@ -20,7 +20,9 @@ bool AsksForHelp(int argc, char** argv) {
   return false;
 }
 
-int RunCommandLine(std::span<const Command> commands, int argc, char** argv) {
+namespace {
+
+int Dispatch(std::span<const Command> commands, int argc, char** argv) {
   if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     PrintUsage(commands, stdout);
     return 0;
@@ -37,7 +39,7 @@ int RunCommandLine(std::span<const Command> commands, int argc, char** argv) {
     }
     try {
       StartLocaleOutput(command.name, argc - 2, argv + 2);
-      return FinishOutput(command.run(argc - 2, argv + 2));
+      return command.run(argc - 2, argv + 2);
     } catch (const UsageError& error) {
       std::fprintf(stderr, "kavo-cli: %s\n", error.what());
       return 2;
@@ -48,6 +50,14 @@ int RunCommandLine(std::span<const Command> commands, int argc, char** argv) {
   else
     std::fprintf(stderr, "kavo-cli: unknown command '%s'; try kavo-cli --help\n", argv[1]);
   return 2;
+}
+
+}  // namespace
+
+// Every way out passes through FinishOutput, --help and --version too, so
+// that no output that failed to be written ends with the status 0.
+int RunCommandLine(std::span<const Command> commands, int argc, char** argv) {
+  return FinishOutput(Dispatch(commands, argc, argv));
 }
 
 }  // namespace kavo::cli

@@ -13,9 +13,9 @@ int RunSheetCommand(int argc, char** argv);
 
 // The lines of --help of the commands that run in the drawing helper.
 inline constexpr char kRenderUsage[] =
-    "render FILE [--month YYYY-MM] [--today YYYY-MM-DD] -o OUT.png  a picture of the program's window";
+    "render FILE [--month YYYY-MM] [--today YYYY-MM-DD] -o OUT.png|-  a picture of the program's window";
 inline constexpr char kSheetUsage[] =
-    "sheet FILE [MORE_FILES...] [--month YYYY-MM] [--today YYYY-MM-DD] [--paper a4|letter] -o SHEET.pdf  "
+    "sheet FILE [MORE_FILES...] [--month YYYY-MM] [--today YYYY-MM-DD] [--paper a4|letter] -o SHEET.pdf|-  "
     "a month on paper for everybody";
 
 }  // namespace kavo::cli

@@ -11,6 +11,8 @@
 #include <string>
 #include <thread>
 
+#include "tools/output_file.h"
+
 namespace kavo::cli {
 namespace {
 
@@ -62,17 +64,6 @@ std::string LocaleCharacterSet() {
   return set == "UTF-8" || set == "ANSI_X3.4-1968" ? "" : set;
 }
 
-bool WriteAll(int file, const char* bytes, size_t size) {
-  while (size > 0) {
-    ssize_t written = write(file, bytes, size);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes += written;
-    size -= static_cast<size_t>(written);
-  }
-  return true;
-}
-
 // Converts what is pending; a character the set lacks becomes '?', an
 // incomplete one at the end waits for the rest.
 bool ConvertPending(Conversion& conversion, std::string& pending) {
@@ -94,7 +85,7 @@ bool ConvertPending(Conversion& conversion, std::string& pending) {
     inLeft -= skip;
   }
   pending.erase(0, pending.size() - inLeft);
-  return WriteAll(conversion.target, out.data(), out.size());
+  return WriteAll(conversion.target, out);
 }
 
 void Convert(Conversion& conversion) {
@@ -126,6 +117,12 @@ void StartLocaleOutput(const char* command, int argc, char** argv) {
   conversion.worker = std::thread(Convert, std::ref(conversion));
 }
 
-int EndLocaleOutput() { return Running().Finish(); }
+int EndLocaleOutput() {
+  int error = Running().Finish();
+  // The close reports what a file system defers; a standard output that was
+  // never open is no fault of a command that wrote nothing to it.
+  if (error == 0 && close(STDOUT_FILENO) != 0 && errno != EBADF) error = errno;
+  return error;
+}
 
 }  // namespace kavo::cli

@@ -10,8 +10,8 @@ namespace kavo::cli {
 // Starts converting standard output if the command writes text and the
 // locale asks for another character set.
 void StartLocaleOutput(const char* command, int argc, char** argv);
-// Flushes standard output and ends the conversion: 0, or the errno of a
-// write that failed.
+// Flushes standard output, ends the conversion and closes standard
+// output: 0, or the errno of a write or the close that failed.
 int EndLocaleOutput();
 
 }  // namespace kavo::cli

@@ -15,15 +15,18 @@ namespace platform::qt {
 class PrivateRuntimeDir;
 
 // Qt without a display, for as long as the object lives: the offscreen
-// platform, and a private runtime folder where the session has none, so
-// that Qt makes no folder of its own in /tmp. For an off-screen use of Qt
-// beside RunProgram (the month sheet's PDF).
+// platform, and a private runtime folder while Qt starts where the session
+// has none, so that Qt makes no folder of its own in /tmp. For an
+// off-screen use of Qt beside RunProgram (the month sheet's PDF).
 class OffscreenQt {
  public:
   OffscreenQt();
   ~OffscreenQt();
   OffscreenQt(const OffscreenQt&) = delete;
   OffscreenQt& operator=(const OffscreenQt&) = delete;
+  // To be called once Qt's application object exists: the runtime folder
+  // has served and goes.
+  void QtStarted();
 
  private:
   std::unique_ptr<PrivateRuntimeDir> runtimeDir_;
@@ -45,7 +48,8 @@ int RunProgram(int argc, char** argv, const ProgramRun& run);
 // Paints the top-level window of hwnd on the screen now, children and all.
 void PaintWindowNow(HWND hwnd);
 
-// Writes the top-level window of hwnd, menu bar and client area, as a PNG.
-bool SaveWindowPicture(HWND hwnd, const std::string& path);
+// The top-level window of hwnd, menu bar and client area, as the bytes of
+// a PNG file; empty when the window cannot be had.
+std::string WindowPicturePng(HWND hwnd);
 
 }  // namespace platform::qt

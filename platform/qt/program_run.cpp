@@ -1,6 +1,7 @@
 #include "program_run.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QWidget>
 
 #include <memory>
@@ -30,6 +31,8 @@ OffscreenQt::OffscreenQt() : runtimeDir_(std::make_unique<PrivateRuntimeDir>()) 
 
 OffscreenQt::~OffscreenQt() = default;
 
+void OffscreenQt::QtStarted() { runtimeDir_->QtStarted(); }
+
 int RunProgram(int argc, char** argv, const ProgramRun& run) {
   std::optional<OffscreenQt> offscreen;
   if (run.offscreen) offscreen.emplace();
@@ -37,6 +40,7 @@ int RunProgram(int argc, char** argv, const ProgramRun& run) {
   // the display: the menu bar measures the first text before the window shows.
   std::thread fontconfig([] { FcInit(); });
   std::unique_ptr<QApplication> application = StartQt(argc > 0 ? argv[0] : "kavo");
+  if (offscreen) offscreen->QtStarted();
   QGuiApplication::setDesktopFileName(QStringLiteral("kavo"));
   InstallJapaneseQtTexts();
   QApplication::setFont(SystemFont());
@@ -62,9 +66,12 @@ void PaintWindowNow(HWND hwnd) {
   if (QWidget* widget = HostedWindowOf(hwnd).outer) widget->window()->repaint();
 }
 
-bool SaveWindowPicture(HWND hwnd, const std::string& path) {
+std::string WindowPicturePng(HWND hwnd) {
   QImage picture = GrabWindow(hwnd);
-  return !picture.isNull() && picture.save(QString::fromStdString(path), "PNG");
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) return "";
+  return png.toStdString();
 }
 
 }  // namespace platform::qt

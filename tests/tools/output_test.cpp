@@ -29,8 +29,15 @@ CliRun IntoFullDevice(const std::string& arguments) {
 
 TEST(OutputTest, AnOutputThatCannotBeWrittenGivesStatusOne) {
   const std::string file = "tests/fixtures/family_and_friends.bir";
-  const std::string rows[] = {"rhythm 1990-01-01 2000-01-01", "compat 1990-01-01 1991-02-03 --json", "entries " + file,
-                              "entries --raw " + file, "ics " + file + " --from 2000-01-01 --months 1"};
+  const std::string rows[] = {"rhythm 1990-01-01 2000-01-01",
+                              "compat 1990-01-01 1991-02-03 --json",
+                              "entries " + file,
+                              "entries --raw " + file,
+                              "ics " + file + " --from 2000-01-01 --months 1",
+                              "--help",
+                              "--version",
+                              "rhythm --help",
+                              "sheet --help"};
   for (const std::string& arguments : rows) {
     CliRun run = IntoFullDevice(arguments);
     EXPECT_EQ(run.status, 1) << arguments;

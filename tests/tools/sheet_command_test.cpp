@@ -181,6 +181,36 @@ TEST_F(SheetCommandTest, ChartsPrintAsThePanelsPaintThem) {
   }
 }
 
+// The longest title a file can have (64 bytes, all full-width) does not
+// fit beside the page number: it ends in an ellipsis before it, and the
+// number's corner of the page is as with a short title.
+TEST_F(SheetCommandTest, ALongTitleLeavesThePageNumberClear) {
+  std::string title;
+  for (int i = 0; i < 4; ++i) title += "長い長い題名のファイルです";
+  const std::string shortPdf = Out("short.pdf"), longPdf = Out("long.pdf"), person = "\n森川 健一 1963-07-21 M\n";
+  std::ofstream(Out("short.bir"), std::ios::binary) << "TITLE=短い" << person;
+  std::ofstream(Out("long.bir"), std::ios::binary) << "TITLE=" << title << person;
+  ASSERT_EQ(RunCli("sheet " + Out("short.bir") + " --month 2025-03 -o " + shortPdf).status, 0);
+  ASSERT_EQ(RunCli("sheet " + Out("long.bir") + " --month 2025-03 -o " + longPdf).status, 0);
+  std::string text = PdfText(longPdf);
+  EXPECT_NE(text.find("２０２５年３月 - 長い長い題名"), std::string::npos) << text;
+  EXPECT_NE(text.find("…"), std::string::npos) << text;
+  EXPECT_NE(text.find("1 / 1"), std::string::npos) << text;
+
+  Poppler("pdftoppm -r 300 -f 1 -l 1 " + shortPdf + " " + Out("short"));
+  Poppler("pdftoppm -r 300 -f 1 -l 1 " + longPdf + " " + Out("long"));
+  Page shortPage = ReadPpm(Out("short-1.ppm")), longPage = ReadPpm(Out("long-1.ppm"));
+  const int right = kA4.width - kavo::cli::PanelLeft(kA4);
+  int differing = 0, inked = 0;
+  for (int y = kavo::cli::kMargin * kDotsPerPixel; y < kavo::cli::BlockTop(0) * kDotsPerPixel; ++y)
+    for (int x = (right - 32) * kDotsPerPixel; x < right * kDotsPerPixel; ++x) {
+      differing += shortPage.At(x, y) != longPage.At(x, y);
+      inked += shortPage.At(x, y) != 0xFFFFFFu;
+    }
+  EXPECT_GT(inked, 0) << "the page number lies in the corner looked at";
+  EXPECT_EQ(differing, 0);
+}
+
 TEST_F(SheetCommandTest, TwoHundredPeopleMakeAValidBoundedFile) {
   std::ostringstream lines;
   for (int i = 0; i < 200; ++i)

@@ -1,13 +1,10 @@
 // kavo-cli render FILE [--month YYYY-MM] [--today YYYY-MM-DD] -o OUT.png:
 // starts the real program off-screen on FILE, shows the month asked for as
 // if today were the given date, and writes the whole window as a PNG.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/commands.h"
@@ -16,7 +13,10 @@
 #include "state/app_state.h"
 #include "tools/cli_support.h"
 #include "tools/commands.h"
+#include "tools/master_list.h"
+#include "tools/output_file.h"
 #include "win16.h"
+#include "win16/native_text.h"
 
 namespace kavo::cli {
 namespace {
@@ -69,7 +69,7 @@ RenderRequest ReadArguments(int argc, char** argv) {
       throw UsageError("render: only one birthday file can be shown");
   }
   if (request.file.empty() || request.output.empty())
-    throw UsageError("usage: kavo-cli render FILE [--month YYYY-MM] [--today YYYY-MM-DD] -o OUT.png");
+    throw UsageError("usage: kavo-cli render FILE [--month YYYY-MM] [--today YYYY-MM-DD] -o OUT.png|-");
   return request;
 }
 
@@ -96,36 +96,18 @@ void ShowMonth(HWND mainWindow, int year, int month) {
   for (; steps < 0; ++steps) SendMessage(mainWindow, WM_COMMAND, kCommandPreviousMonth, 0);
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
-  struct stat first, second;
-  return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
-         first.st_ino == second.st_ino;
-}
-
-// The picture goes to a new file beside the output and is renamed onto
-// it, so that an interrupted render never leaves half a picture under the
-// output's name. The file gets the permissions a new file gets.
-bool SavePictureAtomically(HWND mainWindow, const std::string& output) {
-  std::filesystem::path target(output);
-  std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-  int file = mkstemp(temporary.data());
-  if (file < 0) return false;
-  mode_t mask = umask(0);
-  umask(mask);
-  bool saved = fchmod(file, 0666 & ~mask) == 0 && close(file) == 0 &&
-               platform::qt::SaveWindowPicture(mainWindow, temporary) && rename(temporary.c_str(), output.c_str()) == 0;
-  if (!saved) unlink(temporary.c_str());
-  return saved;
-}
-
 }  // namespace
 
 int RunRenderCommand(int argc, char** argv) {
   RenderRequest request = ReadArguments(argc, argv);
-  if (SameFile(request.file, request.output))
-    throw UsageError("render: the picture " + request.output + " would replace the birthday file");
+  std::optional<OutputTarget> output = CheckOutput("render", request.output, {request.file});
+  if (!output) return 1;
+  if (!BirthdayFileReadable(platform::AdoptNativePath(request.file))) {
+    std::fprintf(stderr, "kavo-cli: render: cannot read %s\n", VisibleText(request.file).c_str());
+    return 1;
+  }
   if (!request.today) request.today = TodayDayNumber();
-  bool saved = false;
+  std::string picture;
   platform::qt::ProgramRun run;
   run.commandLine = request.file;
   run.offscreen = true;
@@ -133,17 +115,17 @@ int RunRenderCommand(int argc, char** argv) {
   run.whenShown = [&] {
     HWND mainWindow = App().MainWindow;
     if (request.year) ShowMonth(mainWindow, request.year, request.month);
-    saved = SavePictureAtomically(mainWindow, request.output);
+    picture = platform::qt::WindowPicturePng(mainWindow);
     PostMessage(mainWindow, WM_SYSCOMMAND, SC_CLOSE, 0);
   };
   static char programName[] = "kavo-cli";
   char* qtArguments[] = {programName, nullptr};
   platform::qt::RunProgram(1, qtArguments, run);
-  if (!saved) {
-    std::fprintf(stderr, "kavo-cli: render: cannot write %s\n", request.output.c_str());
+  if (picture.empty()) {
+    std::fprintf(stderr, "kavo-cli: render: the window could not be drawn\n");
     return 1;
   }
-  return 0;
+  return WriteOutput(*output, picture) ? 0 : 1;
 }
 
 }  // namespace kavo::cli

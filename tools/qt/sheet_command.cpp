@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "tools/commands.h"
 #include "tools/master_list.h"
 #include "tools/month_sheet.h"
+#include "tools/output_file.h"
 #include "tools/panel_pictures.h"
 #include "tools/qt/sheet_pdf.h"
 #include "tools/sheet_layout.h"
@@ -22,7 +24,7 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: kavo-cli sheet FILE [MORE_FILES...] [--month YYYY-MM] [--today YYYY-MM-DD] [--paper a4|letter] -o "
-    "SHEET.pdf";
+    "SHEET.pdf|-";
 
 struct Arguments {
   std::vector<std::string> files;
@@ -81,8 +83,13 @@ Arguments ParseArguments(int argc, char** argv) {
 
 int RunSheetCommand(int argc, char** argv) {
   Arguments arguments = ParseArguments(argc, argv);
+  std::optional<OutputTarget> output = CheckOutput("sheet", arguments.output, arguments.files);
+  if (!output) return 1;
   std::vector<std::string> unreadable;
   MasterData data = ReadIntoMasterList(arguments.files, unreadable);
+  for (const std::string& path : unreadable) std::fprintf(stderr, "kavo-cli: sheet: cannot read %s\n", path.c_str());
+  // A sheet of nobody's files would only replace the output with nothing.
+  if (unreadable.size() == arguments.files.size()) return 1;
   CalendarDate month = DateFromDayNumber(arguments.month);
   MonthSheet sheet = MakeMonthSheet(data, month.year, month.month, arguments.today);
   std::vector<SheetPage> pages = LayOutSheet(sheet, *arguments.paper);
@@ -93,13 +100,14 @@ int RunSheetCommand(int argc, char** argv) {
   int qtArgc = 1;
   char* qtArgv[] = {programName, nullptr};
   QGuiApplication application(qtArgc, qtArgv);
+  offscreen.QtStarted();
   PanelPictures pictures;
-  bool written = WriteSheetPdf(arguments.output, sheet, pages, *arguments.paper, pictures);
-  for (const std::string& path : unreadable) std::fprintf(stderr, "kavo-cli: sheet: cannot read %s\n", path.c_str());
-  if (!written) {
-    std::fprintf(stderr, "kavo-cli: sheet: cannot write %s\n", arguments.output.c_str());
+  std::string pdf = SheetPdf(sheet, pages, *arguments.paper, pictures);
+  if (pdf.empty()) {
+    std::fprintf(stderr, "kavo-cli: sheet: the sheet could not be drawn\n");
     return 1;
   }
+  if (!WriteOutput(*output, pdf)) return 1;
   return unreadable.empty() ? 0 : 1;
 }
 

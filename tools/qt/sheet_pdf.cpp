@@ -1,6 +1,8 @@
 #include "tools/qt/sheet_pdf.h"
 
+#include <QBuffer>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -55,18 +57,33 @@ class SheetPainter {
   }
 
  private:
-  void Write(int x, int y, int width, int height, double points, const std::string& text, int flags) {
+  static QFont FontOf(double points) {
     QFont font(kFontFamily);
     font.setPointSizeF(points);
-    painter_.setFont(font);
-    painter_.drawText(Place(x, y, width, height), flags | Qt::TextSingleLine, Text(text));
+    return font;
   }
 
+  void WriteText(int x, int y, int width, int height, double points, const QString& text, int flags) {
+    painter_.setFont(FontOf(points));
+    painter_.drawText(Place(x, y, width, height), flags | Qt::TextSingleLine, text);
+  }
+  void Write(int x, int y, int width, int height, double points, const std::string& text, int flags) {
+    WriteText(x, y, width, height, points, Text(text), flags);
+  }
+
+  // The page number keeps its place at the right: a heading too long for
+  // the rest of the line ends in an ellipsis before it.
   void Heading(size_t number, size_t count) {
+    constexpr double kHeadingPoints = 15, kNumberPoints = 9;
+    constexpr int kGap = 12;
     const int width = right_ - left_;
-    Write(left_, kMargin, width, kHeadingHeight - 8, 15, sheet_.heading, Qt::AlignLeft | Qt::AlignVCenter);
-    Write(left_, kMargin, width, kHeadingHeight - 8, 9, std::to_string(number) + " / " + std::to_string(count),
-          Qt::AlignRight | Qt::AlignVCenter);
+    const QString pageNumber = Text(std::to_string(number) + " / " + std::to_string(count));
+    const int numberWidth = QFontMetrics(FontOf(kNumberPoints), painter_.device()).horizontalAdvance(pageNumber);
+    const int room = width * kUnitsPerPixel - numberWidth - kGap * kUnitsPerPixel;
+    const QString heading =
+        QFontMetrics(FontOf(kHeadingPoints), painter_.device()).elidedText(Text(sheet_.heading), Qt::ElideRight, room);
+    WriteText(left_, kMargin, width, kHeadingHeight - 8, kHeadingPoints, heading, Qt::AlignLeft | Qt::AlignVCenter);
+    WriteText(left_, kMargin, width, kHeadingHeight - 8, kNumberPoints, pageNumber, Qt::AlignRight | Qt::AlignVCenter);
   }
 
   void Block(const SheetPerson& person, int top) {
@@ -122,16 +139,21 @@ class SheetPainter {
 
 }  // namespace
 
-bool WriteSheetPdf(const std::string& path, const MonthSheet& sheet, const std::vector<SheetPage>& pages,
-                   const Paper& paper, PanelPictures& pictures) {
-  QPdfWriter writer(Text(path));
+std::string SheetPdf(const MonthSheet& sheet, const std::vector<SheetPage>& pages, const Paper& paper,
+                     PanelPictures& pictures) {
+  QByteArray pdf;
+  QBuffer buffer(&pdf);
+  if (!buffer.open(QIODevice::WriteOnly)) return "";
+  // The writer only ever meets an open buffer, which no full disk or
+  // missing folder can make it fail to begin on.
+  QPdfWriter writer(&buffer);
   writer.setResolution(kDeviceResolution);
   writer.setPageLayout(QPageLayout(QPageSize(QSizeF(paper.widthMm, paper.heightMm), QPageSize::Millimeter),
                                    QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
   writer.setTitle(Text(sheet.heading));
   writer.setCreator("kavo-cli");
   QPainter painter;
-  if (!painter.begin(&writer)) return false;
+  if (!painter.begin(&writer)) return "";
   // The images are stored as they are, never as JPEG.
   painter.setRenderHint(QPainter::LosslessImageRendering);
   SheetPainter sheetPainter(painter, sheet, paper, pictures);
@@ -139,7 +161,8 @@ bool WriteSheetPdf(const std::string& path, const MonthSheet& sheet, const std::
     if (i > 0) writer.newPage();
     sheetPainter.Page(pages[i], i + 1, pages.size());
   }
-  return painter.end();
+  if (!painter.end()) return "";
+  return pdf.toStdString();
 }
 
 }  // namespace kavo::cli

@@ -13,8 +13,9 @@
 
 namespace kavo::cli {
 
-// A Qt GUI application must exist. False when the file cannot be written.
-bool WriteSheetPdf(const std::string& path, const MonthSheet& sheet, const std::vector<SheetPage>& pages,
-                   const Paper& paper, PanelPictures& pictures);
+// The bytes of the PDF file, made in memory; empty when Qt cannot paint
+// it. A Qt GUI application must exist.
+std::string SheetPdf(const MonthSheet& sheet, const std::vector<SheetPage>& pages, const Paper& paper,
+                     PanelPictures& pictures);
 
 }  // namespace kavo::cli
