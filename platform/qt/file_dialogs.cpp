@@ -28,6 +28,13 @@ void Propose(QFileDialog& dialog, const OpenFileRequest& request) {
   if (!request.proposal.empty()) dialog.selectFile(proposal.fileName());
 }
 
+// The program changes no file: read-only, the dialog neither deletes nor
+// renames, and without its button it offers no new folder either, not even
+// in its context menu.
+void HideFolderMaking(QFileDialog& dialog) {
+  if (auto* button = dialog.findChild<QWidget*>(QStringLiteral("newFolderButton"))) button->hide();
+}
+
 std::optional<OpenFileAnswer> AnswerOf(const QFileDialog& dialog, int result) {
   QStringList files = dialog.selectedFiles();
   if (result != QDialog::Accepted || files.isEmpty()) return std::nullopt;
@@ -47,7 +54,8 @@ int FileDialogs::Open(const OpenFileRequest& request,
                       const std::function<void(std::optional<OpenFileAnswer>)>& answered) {
   auto* dialog = new QFileDialog(nullptr, FromUtf8(request.title));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+  dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails | QFileDialog::ReadOnly);
+  HideFolderMaking(*dialog);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog->setDefaultSuffix(FromUtf8(request.defaultExtension));

@@ -2,7 +2,8 @@
 // desktop): the record's title, its filters with patterns that match in
 // any case, the proposal selected in its directory, the default suffix,
 // and only existing files when they must exist; modal to the owner's
-// window. It never waits: the core's own nested loop runs while it is
+// window. It is read-only: it deletes, renames, moves and makes nothing.
+// It never waits: the core's own nested loop runs while it is
 // open.
 #pragma once
 

@@ -103,7 +103,8 @@ void MenuBarWidget::OpenItem(int position, bool byKeyboard) {
     return;
   }
   if (item.flags & (MF_GRAYED | MF_DISABLED)) return;
-  if (popup_) popup_->hide();
+  // Closing, not hiding, lets the old pop-up delete itself and its window.
+  if (popup_) popup_->close();
   QMenu* popup = BuildPopupMenu(hwnd_, item.popup, this);
   popup->setAttribute(Qt::WA_DeleteOnClose);
   popup->installEventFilter(this);

@@ -199,6 +199,17 @@ TEST_F(MainWindowTest, DropLoadsTheFirstFileOnly) {
   EXPECT_EQ(Count(App().NameLists[0]), 1);
 }
 
+// Both names have one Shift-JIS form, a?.BIR: the first still opens.
+TEST_F(MainWindowTest, DropOfTwoNamesOfOneShiftJisFormLoadsTheFirst) {
+  Start(WriteBirthdayFile("KAVO.BIR", kThreePeople));
+  std::string smile = WriteBirthdayFile("a\xF0\x9F\x98\x80.BIR", {"TITLE=smile", "D 1980 1 1"});
+  std::string grin = WriteBirthdayFile("a\xF0\x9F\x98\x81.BIR", {"TITLE=grin", "E 1981 1 1"});
+  ASSERT_TRUE(platform::FilesDropped(program_.mainWindow, {smile, grin}));
+  Pump();
+  EXPECT_EQ(Caption(), "２０２６年１２月 - smile");
+  EXPECT_EQ(platform::NativePathOf(App().DataPath), smile);
+}
+
 TEST_F(MainWindowTest, DropOfANameOf128BytesOrMoreIsIgnored) {
   std::string path = WriteBirthdayFile("KAVO.BIR", kThreePeople);
   Start(path);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -207,6 +208,59 @@ TEST_F(DialogsTest, TheFilterShowsBirthdayFilesWhateverTheCaseOfTheirExtension) 
     session.Key(dialog, std::string("shift+Tab ") + pick.key + " Return");
     EXPECT_TRUE(session.WaitUntilHidden(dialog));
     EXPECT_EQ(kavo->WaitForCaption(Caption(kToday, pick.title)), Caption(kToday, pick.title));
+  }
+}
+
+// What a folder holds, names and contents, folders marked by a slash.
+std::map<std::string, std::string> FolderContents(const std::string& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    std::string name = std::filesystem::relative(entry.path(), folder).string();
+    contents[entry.is_directory() ? name + "/" : name] = entry.is_directory() ? "" : ReadFile(entry.path());
+  }
+  return contents;
+}
+
+struct FolderChange {
+  const char* name;
+  const char* keys;  // in the dialog's list of files
+};
+
+// Every way the dialog offers to change a folder, "y" answering its
+// question and Tab ending a new name. Home and End select the folder and
+// the file of the list; Menu opens the context menu of the current entry,
+// whose mnemonics are 名前の変更(&R), 削除(&D) and 新しいフォルダ(&N).
+// No key chooses a file: a load would show the next row the reload question.
+const FolderChange kFolderChanges[] = {
+    {"Delete key on a file", "End Delete y"},         {"F2 renames a file", "End F2 x Tab"},
+    {"F2 renames a folder", "Home F2 x Tab"},         {"the context menu deletes", "End Menu d y"},
+    {"the context menu renames", "End Menu r x Tab"}, {"the context menu makes a folder", "End Menu n"},
+};
+
+// A folder the dialog shows as "sub", then "victim.bir"; made afresh.
+std::string FolderToChange() {
+  std::string directory = ScratchDirectory("read-only");
+  std::filesystem::create_directories(directory + "/sub");
+  WriteBirthdayFile(directory + "/victim.bir", {"TITLE=victim", "B  1980/1/1  M"});
+  return directory;
+}
+
+TEST_F(DialogsTest, TheOpenFileDialogChangesNoFileOrFolder) {
+  Start();
+  for (const FolderChange& change : kFolderChanges) {
+    SCOPED_TRACE(change.name);
+    const std::string directory = FolderToChange();
+    const std::map<std::string, std::string> before = FolderContents(directory);
+    kavo->Key("alt+f o");
+    std::string dialog = WaitForDialog("誕生日データの読込み");
+    ASSERT_FALSE(dialog.empty());
+    TypePath(session, dialog, directory + "/");
+    WaitUntilStill(session, dialog);
+    session.Key(dialog, std::string("shift+Tab ") + change.keys);
+    Settle(500);
+    EXPECT_EQ(FolderContents(directory), before);
+    for (int escapes = 0; escapes < 3 && !session.WaitUntilHidden(dialog, 300); ++escapes) PressKeys(session, "Escape");
+    ASSERT_TRUE(session.WaitUntilHidden(dialog));
   }
 }
 

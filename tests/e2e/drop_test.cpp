@@ -82,23 +82,43 @@ INSTANTIATE_TEST_SUITE_P(Files, DropTest,
                                          Drop{"NameOf128BytesIsIgnored", 1, 128, false}),
                          kavo::test::RowName());
 
+// Starts the program on a file titled Shown, drops the files on its upper
+// chart and waits for the caption with the title; gives the last caption.
+std::string CaptionAfterDrop(const std::string& directory, const std::vector<std::string>& dropped,
+                             const std::string& title) {
+  std::string shown = directory + "/SHOWN.BIR";
+  WriteBirthdayFile(shown, {"TITLE=Shown", "Aoki 1960-03-15 M"});
+  XSession session;
+  Program program = StartProgram(session, {shown}, kToday + " 10:00:00");
+  if (program.window.empty()) return "no window";
+  if (session.WaitForName(program.window, kMonth + "Shown") != kMonth + "Shown") return "not started";
+  std::vector<std::string> dragSource = {KAVO_DRAG_SOURCE};
+  dragSource.insert(dragSource.end(), dropped.begin(), dropped.end());
+  std::string source = session.WaitForWindow(session.Launch(dragSource));
+  if (source.empty()) return "the drag source did not start";
+  Point target = WindowPoint(session.Capture(program.window), {300, 50});
+  session.Drag(source, 60, 60, program.window, target.x, target.y);
+  if (session.WaitForName(source, "drag source: finished") != "drag source: finished") return "no drop";
+  std::string caption = session.WaitForName(program.window, kMonth + title);
+  EXPECT_EQ(session.WaitForWindowNamed(program.pid, "KAVO.EXE", 1000), "") << "a box for a file that exists";
+  return caption;
+}
+
 // A name in Shift-JIS bytes, as old archives unpack, drops like any other.
 TEST(ShiftJisDropTest, AFileNamedInShiftJisReplacesTheData) {
   std::string directory = ScratchDirectory("drop-shift-jis");
-  std::string shown = directory + "/SHOWN.BIR", dropped = directory + "/\x89\xC6\x91\xB0.BIR";  // 家族
-  WriteBirthdayFile(shown, {"TITLE=Shown", "Aoki 1960-03-15 M"});
+  std::string dropped = directory + "/\x89\xC6\x91\xB0.BIR";  // 家族
   WriteBirthdayFile(dropped, {"TITLE=Family", "Doi 1990-01-09 F"});
-  XSession session;
-  Program program = StartProgram(session, {shown}, kToday + " 10:00:00");
-  ASSERT_FALSE(program.window.empty());
-  ASSERT_EQ(session.WaitForName(program.window, kMonth + "Shown"), kMonth + "Shown");
-  std::string source = session.WaitForWindow(session.Launch({KAVO_DRAG_SOURCE, dropped}));
-  ASSERT_FALSE(source.empty()) << "the drag source did not start";
-  Point target = WindowPoint(session.Capture(program.window), {300, 50});
-  session.Drag(source, 60, 60, program.window, target.x, target.y);
-  ASSERT_EQ(session.WaitForName(source, "drag source: finished"), "drag source: finished") << "no drop";
-  EXPECT_EQ(session.WaitForName(program.window, kMonth + "Family"), kMonth + "Family");
-  EXPECT_EQ(session.WaitForWindowNamed(program.pid, "KAVO.EXE", 1000), "") << "a box for a file that exists";
+  EXPECT_EQ(CaptionAfterDrop(directory, {dropped}, "Family"), kMonth + "Family");
+}
+
+// Shift-JIS has neither face: both names are a?.BIR in it.
+TEST(ShiftJisDropTest, OfTwoNamesOfOneShiftJisFormTheFirstIsLoaded) {
+  std::string directory = ScratchDirectory("drop-one-form");
+  std::string smile = directory + "/a\U0001F600.BIR", grin = directory + "/a\U0001F601.BIR";
+  WriteBirthdayFile(smile, {"TITLE=Smile", "Doi 1990-01-09 F"});
+  WriteBirthdayFile(grin, {"TITLE=Grin", "Endo 2001-05-21 M"});
+  EXPECT_EQ(CaptionAfterDrop(directory, {smile, grin}, "Smile"), kMonth + "Smile");
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "tests/e2e/main_window_driver.h"
 #include "tests/e2e/program_windows.h"
+#include "tests/support/poll_until.h"
 
 namespace e2e {
 namespace {
@@ -147,6 +149,28 @@ TEST_F(MenusTest, ArrowsGoFromOneMenuToTheNext) {
   ASSERT_FALSE(dialog.empty()) << "from the first menu back round to the last";
   session.Key(dialog, "Escape");
   EXPECT_TRUE(session.WaitUntilHidden(dialog));
+}
+
+// Each switch opens a new pop-up in place of the old one; the old one must
+// go with its X window, or a long session piles them up.
+TEST_F(MenusTest, SwitchingMenusLeavesNoWindowBehind) {
+  auto switchAndChoose = [&](int switches) {
+    kavo.Key("alt+f");
+    std::string rights;
+    for (int i = 0; i < switches; ++i) rights += " Right";
+    PressKeys(session, "--delay 15" + rights + " Return");
+    // From the file menu, two steps right is the help menu: its first item.
+    std::string dialog = session.WaitForWindowNamed(kavo.Pid(), "キーボードアサイン", 20000);
+    ASSERT_FALSE(dialog.empty()) << "every switch arrived, the last on the help menu";
+    session.Key(dialog, "Escape");
+    ASSERT_TRUE(session.WaitUntilHidden(dialog));
+  };
+  switchAndChoose(2);
+  const size_t before = WindowCount(session, kavo.Pid());
+  switchAndChoose(200);
+  size_t after = 0;
+  kavo::test::PollUntil([&] { return (after = WindowCount(session, kavo.Pid())) <= before; }, 3000, 50);
+  EXPECT_LE(after, before) << "X windows of the program before and after 200 switches";
 }
 
 TEST_F(MenusTest, BlankItemsOfTheBarDoNothing) {

@@ -41,6 +41,11 @@ std::vector<std::string> ManagedWindows(XSession& session) {
   return windows;
 }
 
+size_t WindowCount(XSession& session, pid_t pid) {
+  std::string ids = session.Run("xdotool search --pid " + std::to_string(pid));
+  return static_cast<size_t>(std::count(ids.begin(), ids.end(), '\n'));
+}
+
 std::string WaitForPopup(XSession& session, pid_t pid, const std::vector<std::string>& known, int timeoutMs) {
   for (int waited = 0; waited <= timeoutMs; waited += kPollMs) {
     for (const std::string& window : session.VisibleWindows(pid))

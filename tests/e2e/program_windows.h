@@ -23,6 +23,9 @@ bool IsPopup(XSession& session, const std::string& window);
 // The windows that the window manager manages, pop-ups left out. Much
 // quicker to ask for than VisibleWindows, which searches the whole tree.
 std::vector<std::string> ManagedWindows(XSession& session);
+// Every X window of the program, shown or not: what it has made and not
+// yet destroyed.
+size_t WindowCount(XSession& session, pid_t pid);
 // Polls until the program shows a pop-up that is not in `known`; returns its id or "".
 std::string WaitForPopup(XSession& session, pid_t pid, const std::vector<std::string>& known = {},
                          int timeoutMs = 3000);

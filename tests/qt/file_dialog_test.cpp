@@ -126,6 +126,32 @@ TEST_F(FileDialogTest, CancellingChangesNothing) {
   EXPECT_EQ(std::string(file), before);
 }
 
+// Dragging a file onto a folder of the list would move it, and an
+// editable name would rename it; no new folder is offered either.
+TEST_F(FileDialogTest, NothingItShowsTakesANewNameOrADrop) {
+  fs::create_directory(directory / "sub");
+  QStringList changeable;
+  bool offersNewFolder = true;
+  QTimer::singleShot(0, [&] {
+    QFileDialog* dialog = ShownFileDialog();
+    ASSERT_NE(dialog, nullptr);
+    const QString folder = QString::fromStdString(directory.string());
+    ChoosableNames(*dialog, folder);
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    const QModelIndex parent = model->index(folder);
+    for (int row = -1; row < model->rowCount(parent); ++row) {
+      QModelIndex index = row < 0 ? parent : model->index(row, 0, parent);
+      if (model->flags(index) & (Qt::ItemIsEditable | Qt::ItemIsDropEnabled)) changeable << model->fileName(index);
+    }
+    auto* newFolder = dialog->findChild<QWidget*>(QStringLiteral("newFolderButton"));
+    offersNewFolder = newFolder && newFolder->isVisible();
+    dialog->reject();
+  });
+  GetOpenFileName(&record);
+  EXPECT_EQ(changeable.join(QStringLiteral(", ")).toStdString(), "") << "entries that take a new name or a drop";
+  EXPECT_FALSE(offersNewFolder);
+}
+
 // Runs on a 1280 x 1024 screen at the scale factor 2 only: 640 x 512
 // logical pixels.
 bool OnTheLargeScreenAtTwice() {

@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace platform {
@@ -30,33 +33,51 @@ std::vector<std::string> DataFolders() {
   return folders;
 }
 
-bool IsFolder(const std::string& path) {
-  struct stat status;
-  return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
+// The search for one id below one applications folder. A dash of the id
+// stands for a sub-folder where there is one, so the same real folder can
+// be reached by many paths (a link "a" to "." makes "a-a-a-…" name it again
+// and again): each real folder is searched once for each rest of the id,
+// which keeps the search linear in the dashes instead of exponential.
+class EntrySearch {
+ public:
+  EntrySearch(std::string_view id, const std::string& locale) : id_(id), locale_(locale) {}
 
-// The id's entry below one folder, a dash of the id standing for a
-// sub-folder where there is one.
-std::optional<DesktopEntry> EntryBelow(const std::string& folder, std::string_view id, const std::string& locale) {
-  std::string path = folder + "/" + std::string(id);
-  if (std::optional<std::string> text = ReadSmallRegularFile(path, kDesktopEntryLimit)) {
-    std::optional<DesktopEntry> entry = ParseDesktopEntry(*text, locale);
-    if (entry) entry->location = path;
-    return entry;
+  // The entry for the id from offset on, below the folder.
+  std::optional<DesktopEntry> Below(const std::string& folder, size_t offset) {
+    struct stat status;
+    if (stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return std::nullopt;
+    if (!searched_.insert({status.st_dev, status.st_ino, offset}).second) return std::nullopt;
+    std::string_view rest = id_.substr(offset);
+    if (rest.size() <= NAME_MAX) {
+      std::string path = folder + "/" + std::string(rest);
+      if (std::optional<std::string> text = ReadSmallRegularFile(path, kDesktopEntryLimit)) {
+        std::optional<DesktopEntry> entry = ParseDesktopEntry(*text, locale_);
+        if (entry) entry->location = path;
+        return entry;
+      }
+    }
+    for (size_t dash = rest.find('-'); dash != std::string_view::npos && dash <= NAME_MAX;
+         dash = rest.find('-', dash + 1)) {
+      std::string_view sub = rest.substr(0, dash);
+      // A folder of an id is a real name below applications/: never empty,
+      // never "." or "..".
+      if (sub.empty() || sub == "." || sub == "..") continue;
+      if (std::optional<DesktopEntry> entry = Below(folder + "/" + std::string(sub), offset + dash + 1)) return entry;
+    }
+    return std::nullopt;
   }
-  for (size_t dash = id.find('-'); dash != std::string_view::npos; dash = id.find('-', dash + 1)) {
-    std::string sub = folder + "/" + std::string(id.substr(0, dash));
-    if (!IsFolder(sub)) continue;
-    if (std::optional<DesktopEntry> entry = EntryBelow(sub, id.substr(dash + 1), locale)) return entry;
-  }
-  return std::nullopt;
-}
+
+ private:
+  std::string_view id_;
+  const std::string& locale_;
+  std::set<std::tuple<dev_t, ino_t, size_t>> searched_;
+};
 
 }  // namespace
 
 std::optional<DesktopEntry> FindDesktopEntry(const std::string& id, const std::string& locale) {
   for (const std::string& folder : DataFolders())
-    if (std::optional<DesktopEntry> entry = EntryBelow(folder + "/applications", id, locale)) return entry;
+    if (std::optional<DesktopEntry> entry = EntrySearch(id, locale).Below(folder + "/applications", 0)) return entry;
   return std::nullopt;
 }
 

@@ -16,7 +16,9 @@ constexpr size_t kDesktopEntryLimit = size_t{64} * 1024;
 // The entry of the id in applications/ of $XDG_DATA_HOME, then of each
 // folder of $XDG_DATA_DIRS: the first of them that holds it as a regular
 // file of at most kDesktopEntryLimit bytes. An id with dashes is also
-// found in sub-folders ("vendor-editor.desktop" as vendor/editor.desktop).
+// found in sub-folders ("vendor-editor.desktop" as vendor/editor.desktop),
+// never above applications/; links that lead back to a folder cost one
+// search of it for each rest of the id, not one for each path.
 // The locale picks the translated name.
 std::optional<DesktopEntry> FindDesktopEntry(const std::string& id, const std::string& locale);
 

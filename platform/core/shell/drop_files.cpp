@@ -1,4 +1,5 @@
-// Drop handles: the names of the files of one drop, until DragFinish.
+// Drop handles: the native paths of the files of one drop, until
+// DragFinish.
 #include "core/shell/drop_files.h"
 
 #include <algorithm>
@@ -39,8 +40,7 @@ bool FilesDropped(HWND hwnd, const std::vector<std::string>& nativePaths) {
   Window* target = DropTarget(hwnd);
   HDROP drop = FreeDropHandle();
   if (!target || nativePaths.empty() || !drop) return false;
-  std::vector<std::string>& names = Drops()[drop];
-  for (const std::string& path : nativePaths) names.push_back(AdoptNativePath(path));
+  Drops()[drop] = nativePaths;
   PostInputMessage(target->handle, WM_DROPFILES, drop, 0);
   return true;
 }
@@ -56,12 +56,15 @@ void DragAcceptFiles(HWND hwnd, BOOL accept) {
 UINT DragQueryFile(HDROP drop, UINT index, LPSTR buffer, UINT size) {
   auto found = Drops().find(drop);
   if (found == Drops().end()) return 0;
-  const std::vector<std::string>& names = found->second;
-  if (index == kCountQuery) return static_cast<UINT>(names.size());
-  if (index >= names.size()) return 0;
-  const std::string& name = names[index];
-  if (!buffer) return static_cast<UINT>(std::min<size_t>(name.size(), 0xFFFF));
+  const std::vector<std::string>& paths = found->second;
+  if (index == kCountQuery) return static_cast<UINT>(paths.size());
+  if (index >= paths.size()) return 0;
+  if (!buffer) return static_cast<UINT>(std::min<size_t>(Utf8ToShiftJis(paths[index]).size(), 0xFFFF));
   if (size == 0) return 0;
+  // Adopted only now: two dropped paths can share one Shift-JIS form
+  // (a😀.BIR and a😁.BIR are both a?.BIR), and the name handed out must
+  // open its own file, not the one dropped last.
+  const std::string name = AdoptNativePath(paths[index]);
   size_t copied = std::min<size_t>(name.size(), size - 1u);
   std::memcpy(buffer, name.data(), copied);
   buffer[copied] = '\0';

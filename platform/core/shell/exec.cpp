@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/shell/desktop_answer.h"
 #include "core/shell/desktop_entry.h"
 #include "core/shell/desktop_entry_lookup.h"
 #include "core/shell/spawn.h"
@@ -27,6 +28,11 @@ constexpr UINT kNotFound = 2;
 constexpr UINT kCannotRun = 11;
 constexpr const char kEditorCommand[] = "notepad.exe ";
 constexpr const char* kKnownEditors[] = {"gnome-text-editor", "gedit", "kate", "mousepad", "xed", "pluma", "leafpad"};
+
+int& AnswerTime() {
+  static int milliseconds = kDesktopAnswerMs;
+  return milliseconds;
+}
 
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
@@ -73,12 +79,11 @@ bool Usable(const DesktopEntry& entry) {
 // a terminal or cannot be found. The window waits for the answer, so a
 // desktop that does not answer within the time is passed over.
 std::optional<Command> DefaultTextEditor(const std::string& file) {
-  constexpr int kAnswerTimeMs = 2000;
   std::optional<std::string> xdgMime = FindProgram("xdg-mime");
   if (!xdgMime) return std::nullopt;
-  std::optional<std::string> answer = OutputOf({*xdgMime, "query", "default", "text/plain"}, kAnswerTimeMs);
+  std::optional<std::string> answer = FirstLineOf({*xdgMime, "query", "default", "text/plain"}, AnswerTime());
   if (!answer) return std::nullopt;
-  std::string id = answer->substr(0, answer->find('\n'));
+  const std::string& id = *answer;
   if (id.empty() || id.find('/') != std::string::npos) return std::nullopt;
   std::optional<DesktopEntry> entry = FindDesktopEntry(id, MessagesLocale());
   if (!entry || !Usable(*entry)) return std::nullopt;
@@ -116,6 +121,9 @@ std::string AbsolutePath(const std::string& path) {
 }
 
 }  // namespace
+
+void SetDesktopAnswerTime(int milliseconds) { AnswerTime() = milliseconds; }
+
 }  // namespace platform
 
 using namespace platform;

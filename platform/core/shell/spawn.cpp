@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 
@@ -71,21 +72,41 @@ int ReadStartError(int errorPipe) {
   return count == static_cast<ssize_t>(sizeof error) ? error : 0;
 }
 
-// What comes down the pipe until its writers close it; nothing when that
-// takes longer than the time.
-std::optional<std::string> ReadUntilEnd(int pipe, int timeoutMs) {
+// Whether the child has ended, without reaping it: until Reap its pid, and
+// so its process group, cannot be anybody else's.
+bool HasEnded(pid_t child) {
+  siginfo_t info{};
+  return waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == child;
+}
+
+// The first line that comes down the pipe, or all that came when the
+// writers close it or the child ends first; nothing when that takes longer
+// than the time or more than kAnswerLimit bytes come without a newline.
+// The child's end is looked at every few milliseconds, since a process it
+// started may hold the pipe open long after.
+std::optional<std::string> ReadAnswer(int pipe, pid_t child, int timeoutMs) {
+  constexpr int kEndCheckMs = 10;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   std::string text;
   char chunk[512];
   for (;;) {
+    if (size_t newline = text.find('\n'); newline != std::string::npos) return text.substr(0, newline);
+    if (text.size() > kAnswerLimit) return std::nullopt;
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return std::nullopt;
+    const bool ended = HasEnded(child);
     pollfd waiting{pipe, POLLIN, 0};
-    int ready = left.count() > 0 ? poll(&waiting, 1, static_cast<int>(left.count())) : 0;
+    int ready = poll(&waiting, 1, ended ? 0 : static_cast<int>(std::min<long>(left.count(), kEndCheckMs)));
     if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0) return std::nullopt;
+    if (ready < 0) return std::nullopt;
+    if (ready == 0) {
+      if (ended) return text;
+      continue;
+    }
     ssize_t count = read(pipe, chunk, sizeof chunk);
     if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return text;
+    if (count < 0) return std::nullopt;
+    if (count == 0) return text;
     text.append(chunk, static_cast<size_t>(count));
   }
 }
@@ -119,7 +140,7 @@ int SpawnDetached(Command command) {
   return ReadStartError(errors.read);
 }
 
-std::optional<std::string> OutputOf(Command command, int timeoutMs) {
+std::optional<std::string> FirstLineOf(Command command, int timeoutMs) {
   std::vector<char*> argv = ArgumentPointers(command);
   Pipe errors, output;
   if (errors.write < 0 || output.write < 0) return std::nullopt;
@@ -131,11 +152,13 @@ std::optional<std::string> OutputOf(Command command, int timeoutMs) {
   output.CloseWrite();
   errors.CloseWrite();
   if (child < 0) return std::nullopt;
-  std::optional<std::string> text = ReadUntilEnd(output.read, timeoutMs);
-  if (!text) kill(-child, SIGKILL);
+  // Both sides make the group, so that it exists whenever it is killed.
+  setpgid(child, child);
+  std::optional<std::string> line = ReadAnswer(output.read, child, timeoutMs);
+  kill(-child, SIGKILL);
   Reap(child);
   if (ReadStartError(errors.read) != 0) return std::nullopt;
-  return text;
+  return line;
 }
 
 }  // namespace platform

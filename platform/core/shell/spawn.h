@@ -1,9 +1,10 @@
 // Starting programs with fork and exec, never through a shell: one that
-// runs on detached, or one whose output is read to its end. Signals are
-// reset for the started program and no child is left a zombie. Only the
-// platform layer includes this header.
+// runs on detached, or one whose first line of output is its answer.
+// Signals are reset for the started program and no child is left a
+// zombie. Only the platform layer includes this header.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,9 +20,16 @@ using Command = std::vector<std::string>;
 // what failed.
 int SpawnDetached(Command command);
 
-// What a program with fixed arguments writes, read to its end; nothing
-// when it could not be run, or when it has not ended within the time:
-// then it and the processes it started are killed.
-std::optional<std::string> OutputOf(Command command, int timeoutMs);
+// The most that is read of a program's answer without a newline.
+constexpr size_t kAnswerLimit = 4096;
+
+// The first line that a program with fixed arguments writes, without its
+// newline, or all it wrote when it ends or closes its output before one.
+// Nothing when it could not be run, when it has not answered within the
+// time, or when more than kAnswerLimit bytes come without a newline. Once
+// there is an answer or none, the program and the processes it started are
+// killed: one that goes on writing, or a helper left holding its output,
+// neither holds the answer back nor outlives the question.
+std::optional<std::string> FirstLineOf(Command command, int timeoutMs);
 
 }  // namespace platform

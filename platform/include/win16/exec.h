@@ -8,7 +8,8 @@
 //   - the program that $KAVO_EDITOR names (one program, no arguments; when
 //     it is set, nothing else is tried);
 //   - the desktop's default application for text/plain, as `xdg-mime query
-//     default text/plain` names it, unless it needs a terminal;
+//     default text/plain` names it in its first line within 2 s, unless it
+//     needs a terminal;
 //   - gnome-text-editor, gedit, kate, mousepad, xed, pluma or leafpad,
 //     whichever is found first on PATH.
 // It runs detached, in a session of its own, and is never left a zombie.

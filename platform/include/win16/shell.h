@@ -3,9 +3,11 @@
 // A window that accepts files (DragAcceptFiles) receives WM_DROPFILES,
 // posted, with wParam a drop handle, when files are dropped on it or on a
 // child of it that does not accept files itself. The names are the
-// dropped paths in their Shift-JIS form; the layer keeps each native path
-// beside it (native_text.h), so that a name whose characters Shift-JIS
-// lacks still opens. The handle is valid until DragFinish.
+// dropped paths in their Shift-JIS form; the layer keeps the native path
+// beside a name once it hands the name out (native_text.h), so that a name
+// whose characters Shift-JIS lacks still opens, and opens the file it was
+// fetched for even when other dropped paths share its form. The handle is
+// valid until DragFinish.
 #pragma once
 
 #include "win16/types.h"

@@ -4,10 +4,13 @@
 #include "core/shell/desktop_entry.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -182,6 +185,59 @@ TEST_F(DesktopEntryLookupTest, DashesAlsoNameSubFoldersAndTheFirstFolderWins) {
   EXPECT_EQ(platform::FindDesktopEntry("plain.desktop", "C")->location,
             (directory / "system/applications/plain.desktop").string());
   EXPECT_EQ(Exec("missing.desktop"), "none");
+}
+
+// The Exec of the id's entry, looked up in a child process that has ten
+// seconds for it: "hung" when it takes longer.
+std::string ExecWithinTenSeconds(const std::string& id) {
+  int ends[2];
+  if (pipe(ends) != 0) return "no pipe";
+  pid_t child = fork();
+  if (child == 0) {
+    auto entry = platform::FindDesktopEntry(id, "C");
+    std::string exec = entry ? entry->exec : "none";
+    [[maybe_unused]] ssize_t written = write(ends[1], exec.data(), exec.size());
+    _exit(0);
+  }
+  close(ends[1]);
+  pollfd answer{ends[0], POLLIN, 0};
+  std::string exec = "hung";
+  if (poll(&answer, 1, 10000) == 1) {
+    char text[256];
+    ssize_t count = read(ends[0], text, sizeof text);
+    exec.assign(text, static_cast<size_t>(std::max<ssize_t>(count, 0)));
+  }
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  close(ends[0]);
+  return exec;
+}
+
+// Links "a", "a-a", "a-a-a", … to their own folder make every split of
+// "a-a-…-a-x.desktop" at its dashes a path to a folder: 2^40 of them here.
+TEST_F(DesktopEntryLookupTest, LinksToTheirOwnFolderDoNotMultiplyTheSearch) {
+  const fs::path home = directory / "home/applications", system = directory / "system/applications";
+  std::string id, link = "a";
+  for (int dashes = 0; dashes < 40; ++dashes, link += "-a") {
+    fs::create_directory_symlink(".", home / link);
+    id += "a-";
+  }
+  id += "x.desktop";
+  EXPECT_EQ(ExecWithinTenSeconds(id), "none");
+  Write(system / id, "system-edit");
+  EXPECT_EQ(ExecWithinTenSeconds(id), "system-edit") << "the next folder still counts";
+  Write(home / "x.desktop", "through-links");
+  EXPECT_EQ(ExecWithinTenSeconds(id), "through-links") << "an entry the links lead to is found";
+}
+
+// An id names a path below applications/ only: ".." or an empty name
+// between dashes is no folder of it.
+TEST_F(DesktopEntryLookupTest, AnIdNamesNothingOutsideItsApplicationsFolder) {
+  Write(directory / "home/outside.desktop", "outside");
+  EXPECT_EQ(Exec("..-outside.desktop"), "none");
+  Write(directory / "home/applications/vendor/editor.desktop", "vendor-edit");
+  EXPECT_EQ(Exec("vendor--editor.desktop"), "none");
+  EXPECT_EQ(Exec("-vendor-editor.desktop"), "none");
 }
 
 // A FIFO would block the read, a link to a device would never end, a huge

@@ -58,4 +58,20 @@ TEST_F(DropFilesTest, QueriesGiveTheCountTheLengthsAndTheShiftJisNames) {
   EXPECT_EQ(DragQueryFile(drop, 0xFFFF, nullptr, 0), 0);
 }
 
+// Shift-JIS has neither face: both names are "/tmp/a?.BIR". Each opens the
+// file it was fetched for.
+TEST_F(DropFilesTest, NamesOfOneShiftJisFormOpenTheFileTheyWereFetchedFor) {
+  DragAcceptFiles(main, TRUE);
+  const std::string smile = "/tmp/a\U0001F600.BIR", grin = "/tmp/a\U0001F601.BIR";
+  ASSERT_TRUE(platform::FilesDropped(main, {smile, grin}));
+  HDROP drop = PostedDrop(main);
+  char name[128];
+  ASSERT_GT(DragQueryFile(drop, 0, name, sizeof name), 0);
+  EXPECT_EQ(std::string(name), "/tmp/a?.BIR");
+  EXPECT_EQ(platform::NativePathOf(name), smile) << "the first dropped file, not the last";
+  ASSERT_GT(DragQueryFile(drop, 1, name, sizeof name), 0);
+  EXPECT_EQ(platform::NativePathOf(name), grin);
+  DragFinish(drop);
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/shell/desktop_answer.h"
 #include "tests/support/poll_until.h"
 #include "win16.h"
 
@@ -55,6 +56,7 @@ class WinExecTest : public ::testing::Test {
         unsetenv(name.c_str());
     }
     fs::remove_all(directory);
+    platform::SetDesktopAnswerTime(platform::kDesktopAnswerMs);
   }
 
   std::string Program(const std::string& name, const std::string& text = kRecorder) {
@@ -144,9 +146,20 @@ TEST_F(WinExecTest, TheDesktopsTextHandlerComesBeforeTheKnownEditors) {
   }
 }
 
+// Whether the process still runs: not gone, and not a zombie waiting for
+// whoever inherited it.
+bool Runs(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string fields;
+  std::getline(stat, fields);
+  size_t end = fields.rfind(')');
+  return end != std::string::npos && end + 2 < fields.size() && fields[end + 2] != 'Z';
+}
+
 // An xdg-mime that never answers is given up, killed with what it
 // started, and the next candidate starts.
 TEST_F(WinExecTest, ADesktopThatDoesNotAnswerIsPassedOver) {
+  platform::SetDesktopAnswerTime(200);
   Program("gedit");
   const std::string started = (directory / "xdg-mime-pid").string();
   Program("xdg-mime", "#!/bin/sh\necho $$ > '" + started + "'\nexec /bin/sleep 600\n");
@@ -157,6 +170,48 @@ TEST_F(WinExecTest, ADesktopThatDoesNotAnswerIsPassedOver) {
   std::ifstream(started) >> xdgMime;
   ASSERT_GT(xdgMime, 0);
   EXPECT_EQ(kill(xdgMime, 0), -1) << "xdg-mime still runs";
+}
+
+// The desktop's answer is its first line, or all it wrote when it ends:
+// an xdg-mime that goes on writing, or leaves a helper holding its output,
+// is taken at its word at once, and one that floods without a newline is
+// read no further than a few KB. Each is stopped with what it started.
+TEST_F(WinExecTest, TheDesktopsAnswerIsItsFirstLineOrAllItWroteWhenItEnds) {
+  Program("gedit");
+  Program("handler");
+  std::ofstream(directory / "data" / "applications" / "kavo-test.desktop") << "[Desktop Entry]\nExec=handler %f\n";
+  const std::string pids = (directory / "pids").string(), written = (directory / "written").string();
+  const std::string file = (directory / "KAVO.BIR").string();
+  const struct {
+    const char* name;
+    std::string script;  // after a line that records its pid
+    std::vector<std::string> recorded;
+  } rows[] = {
+      {"a line, then more without end", "echo kavo-test.desktop\nexec /usr/bin/yes\n", {"handler", file}},
+      {"a line, and a helper left holding the output",
+       "echo kavo-test.desktop\n/bin/sleep 600 &\necho $! >> '" + pids + "'\n",
+       {"handler", file}},
+      {"no newline before its end, and a helper left holding the output",
+       "printf kavo-test.desktop\n/bin/sleep 600 &\necho $! >> '" + pids + "'\n",
+       {"handler", file}},
+      {"a flood without a newline",
+       "block=$(printf '%1024s' '')\nwhile printf %s \"$block\"; do echo >> '" + written + "'; done\n",
+       {"gedit", file}},
+  };
+  for (const auto& row : rows) {
+    fs::remove(pids);
+    Program("xdg-mime", "#!/bin/sh\necho $$ >> '" + pids + "'\n" + row.script);
+    EXPECT_GE(Exec(file), 32u) << row.name;
+    EXPECT_EQ(Recorded(), row.recorded) << row.name;
+    std::ifstream started(pids);
+    for (pid_t pid; started >> pid;)
+      EXPECT_TRUE(kavo::test::PollUntil([&] { return !Runs(pid); }, 1000)) << row.name << ": " << pid << " runs on";
+  }
+  std::ifstream lines(written);
+  long kilobytes = 0;
+  for (std::string line; std::getline(lines, line);) ++kilobytes;
+  EXPECT_GT(kilobytes, 4);
+  EXPECT_LT(kilobytes, 1024) << "KB written into the pipe before the flood was stopped";
 }
 
 TEST_F(WinExecTest, AnEditorThatCannotBeStartedGivesAFailure) {
