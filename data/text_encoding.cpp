@@ -133,6 +133,11 @@ int Convert(const Byte* bytes, int offset, int count, char* out, int capacity, C
   int written = 0;
   while (offset < count && written < capacity) {
     const Decoded decoded = decode(bytes + offset, bytes + count);
+    // The mark of a file joined to the one before it stands for nothing.
+    if (decoded.kind == Decoding::kCharacter && decoded.code == kByteOrderMark) {
+      offset += decoded.length;
+      continue;
+    }
     uint32_t code = decoded.code;
     if (decoded.kind != Decoding::kCharacter || code >= 0x80) {
       code = decoded.kind == Decoding::kCharacter ? cp932.Of(code) : 0;

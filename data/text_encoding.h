@@ -32,7 +32,9 @@
 // editors type become the codes that show them (WAVE DASH U+301C gives
 // 0x81 0x60, MINUS SIGN U+2212 0x81 0x7C). A character that code page 932
 // cannot hold, an unpaired UTF-16 surrogate and bytes that are no character
-// each become one 〓 (0x81 0xAC).
+// each become one 〓 (0x81 0xAC). A U+FEFF inside the text is the mark of a
+// file that was joined to the one before it (cat a.bir b.bir) and is
+// dropped.
 #pragma once
 
 #include <cstdint>

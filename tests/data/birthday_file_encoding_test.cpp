@@ -2,11 +2,13 @@
 // text they become.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "data/birthday_file.h"
 #include "tests/data/data_test_support.h"
+#include "tests/support/row_name.h"
 #include "tests/support/unicode_text.h"
 
 namespace kavo {
@@ -77,6 +79,42 @@ TEST(UnicodeFileTest, CharacterThatShiftJisLacksIsAMarkInTheName) {
   const LoadResult result = LoadBytes(Utf8(u8"𠮷野 花子 1990 1 1 女\n😀 1991 2 2\n"));
   EXPECT_EQ(Heads(result), (std::vector<std::string>{"〓野 花子 \t726468\tF\t", "〓 \t726865\tN\t"}));
 }
+
+struct CornerCase {
+  const char* name;
+  std::string bytes;
+  std::vector<std::string> heads;
+  bool read;  // else nothing is read and the title stays empty
+};
+
+void PrintTo(const CornerCase& row, std::ostream* out) { *out << row.name; }
+
+// ﾏｷﾎ・ﾕｷ and ﾕｷ in code page 932, which are valid UTF-8 as well.
+const std::string kKanaNames = "\xCF\xB7\xCE\x81\x45\xD5\xB7 1990 1 1\r\n\xD5\xB7 1985 3 3\r\n";
+const std::string kJoinedLine = Utf8(u8"鈴木 1990 1 1\r\n");
+
+const CornerCase kCornerCases[] = {
+    {"KanaBeforeAMiddleDotStayShiftJis", kKanaNames, {"ﾏｷﾎ・ﾕｷ \t726468\tN\t", "ﾕｷ \t724703\tN\t"}, true},
+    {"MarkOfAJoinedUtf8FileIsDropped",
+     kUtf8Mark + kJoinedLine + kUtf8Mark + kJoinedLine,
+     {"鈴木 \t726468\tN\t", "鈴木 \t726468\tN\t"},
+     true},
+    {"MarkOfAJoinedUtf16FileIsDropped",
+     kUtf16BeMark + Utf16Bytes(kJoinedLine, true) + kUtf16BeMark + Utf16Bytes(kJoinedLine, true),
+     {"鈴木 \t726468\tN\t", "鈴木 \t726468\tN\t"},
+     true},
+};
+
+class EncodingCornerTest : public ::testing::TestWithParam<CornerCase> {};
+
+TEST_P(EncodingCornerTest, GivesTheEntriesOfItsText) {
+  const CornerCase& row = GetParam();
+  const LoadResult result = LoadBytes(row.bytes);
+  EXPECT_EQ(Heads(result), row.heads);
+  EXPECT_EQ(result.title.empty(), !row.read) << result.title;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, EncodingCornerTest, ::testing::ValuesIn(kCornerCases), kavo::test::RowName());
 
 TEST(UnicodeFileTest, ReadingTellsTheEncodingAndTheMarks) {
   testing::TempFolder folder;

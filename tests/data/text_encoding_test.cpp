@@ -180,6 +180,7 @@ TEST(ConvertToShiftJisTest, EveryCharacterAsIconvWritesCodePage932) {
     std::getline(expected, want);
     std::getline(converted, got);
     if (want == "?") want = kGeta;
+    if (c == 0xFEFF) want = "";  // the mark of a joined file is dropped
     if (got != want && ++differences <= 20) ADD_FAILURE() << "U+" << std::hex << static_cast<uint32_t>(c);
   }
   EXPECT_EQ(differences, 0);
