@@ -82,9 +82,11 @@ void LoadBirthdayFile(HWND masterList, const char* path) {
   DataTitleBuffer& dataTitle = App().DataTitle;
   dataTitle[0] = '\0';
   BirthdayBuffer buffer;
-  if (!buffer.bytes() || !ReadBirthdayData(path, buffer.bytes())) return;
+  BirthdayDataSource source;
+  if (!buffer.bytes() || !ReadBirthdayData(path, buffer.bytes(), &source)) return;
   SetBracketedPath(path, dataTitle);
-  ScanBirthdayData(buffer.bytes(), [&](const BirthdayDataLine& line) { TakeLine(masterList, line.text, dataTitle); });
+  ScanBirthdayData(buffer.bytes(), source.encoding,
+                   [&](const BirthdayDataLine& line) { TakeLine(masterList, line.text, dataTitle); });
 }
 
 }  // namespace kavo

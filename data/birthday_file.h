@@ -7,12 +7,17 @@
 // three times 32000 bytes after its mark, as many as 32000 bytes of
 // Shift-JIS can need, and converted; the text is cut at 32000 bytes.
 //
-// A line ends at a CR, a NUL or an LF byte. The byte right after a CR or a
-// NUL is skipped unread (the LF of CR LF); after an LF nothing is skipped.
-// A line keeps its first 127 bytes. The data end at a CR or NUL followed by
-// a NUL byte, or at byte 32000; a line still open there is dropped. The
-// reader reports nothing: its outcome is what the master list and the title
-// hold.
+// A line ends at a CR, a NUL or an LF byte. After an LF nothing is skipped.
+// In a Shift-JIS file the byte right after a CR or a NUL is skipped unread,
+// whatever it is: that is the file format's CR LF, and a file of CR alone
+// loses the first byte of each line after the first. A converted file
+// follows the line ends of the editor that wrote it: the byte after a CR or
+// a NUL is skipped only when it is the LF of CR LF, for the skip comes after
+// the conversion, and a skipped byte there could be the first half of a
+// double-byte character (山 would become R). A line keeps its first 127
+// bytes. The data end at a CR or NUL followed by a NUL byte, or at byte
+// 32000; a line still open there is dropped. The reader reports nothing: its
+// outcome is what the master list and the title hold.
 #pragma once
 
 #include <algorithm>
@@ -68,23 +73,28 @@ struct BirthdayDataSource {
 bool ReadBirthdayData(const char* path, char* buffer, BirthdayDataSource* source = nullptr);
 
 struct BirthdayDataLine {
-  const char* text;  // NUL-terminated: the line's first 127 bytes
-  int start;         // offset of the line's first byte
-  int length;        // bytes before the terminator, dropped ones included
-  int next;          // offset of the byte after the terminator
+  const char* text;     // NUL-terminated: the line's first 127 bytes
+  int start;            // offset of the line's first byte
+  int length;           // bytes before the terminator, dropped ones included
+  int next;             // offset of the byte after the terminator
+  bool lostFirstByte;   // the byte before start, no LF, was skipped unread
 };
 
 struct BirthdayDataEnd {
   int position;       // where the data end: a NUL after a terminator, or 32000
   int openLineStart;  // offset of a line dropped at byte 32000, or -1
+  bool openLineLostFirstByte = false;
 };
 
-// Hands every line of a BirthdayBuffer's data to visit, in order.
+// Hands every line of a BirthdayBuffer's data, text in the encoding, to
+// visit, in order.
 template <typename Visit>
-BirthdayDataEnd ScanBirthdayData(const char* data, Visit&& visit) {
+BirthdayDataEnd ScanBirthdayData(const char* data, TextEncoding encoding, Visit&& visit) {
+  const bool converted = encoding != TextEncoding::kShiftJis;
   char line[kLineBytes + 1];
   int length = 0;
   int start = 0;
+  bool lostFirstByte = false;
   for (int j = 0; j < kDataLimit;) {
     const char b = data[j];
     if (b != '\r' && b != '\0' && b != '\n') {
@@ -95,17 +105,23 @@ BirthdayDataEnd ScanBirthdayData(const char* data, Visit&& visit) {
     }
     line[std::min(length, kLineBytes)] = '\0';
     ++j;
-    visit(BirthdayDataLine{line, start, length, j});
+    visit(BirthdayDataLine{line, start, length, j, lostFirstByte});
     length = 0;
+    lostFirstByte = false;
     if (b == '\n') {
       start = j;
       continue;
     }
     // Byte 32000 of the buffer is always zero, so j never runs past it.
     if (data[j] == '\0') return {j, -1};
-    start = ++j;
+    if (!converted || data[j] == '\n') {
+      lostFirstByte = data[j] != '\n';
+      ++j;
+    }
+    start = j;
   }
-  return {kDataLimit, length > 0 ? start : -1};
+  if (length == 0) return {kDataLimit, -1};
+  return {kDataLimit, start, lostFirstByte};
 }
 
 }  // namespace kavo

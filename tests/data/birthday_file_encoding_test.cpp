@@ -92,6 +92,7 @@ void PrintTo(const CornerCase& row, std::ostream* out) { *out << row.name; }
 // ﾏｷﾎ・ﾕｷ and ﾕｷ in code page 932, which are valid UTF-8 as well.
 const std::string kKanaNames = "\xCF\xB7\xCE\x81\x45\xD5\xB7 1990 1 1\r\n\xD5\xB7 1985 3 3\r\n";
 const std::string kJoinedLine = Utf8(u8"鈴木 1990 1 1\r\n");
+const std::string kYamaCrOnly = Utf8(u8"山 1990 1 1\r山 1991 2 2\r");
 
 const CornerCase kCornerCases[] = {
     {"KanaBeforeAMiddleDotStayShiftJis", kKanaNames, {"ﾏｷﾎ・ﾕｷ \t726468\tN\t", "ﾕｷ \t724703\tN\t"}, true},
@@ -102,6 +103,19 @@ const CornerCase kCornerCases[] = {
     {"MarkOfAJoinedUtf16FileIsDropped",
      kUtf16BeMark + Utf16Bytes(kJoinedLine, true) + kUtf16BeMark + Utf16Bytes(kJoinedLine, true),
      {"鈴木 \t726468\tN\t", "鈴木 \t726468\tN\t"},
+     true},
+    {"Utf8CrAloneLosesNoByte", kUtf8Mark + kYamaCrOnly, {"山 \t726468\tN\t", "山 \t726865\tN\t"}, true},
+    {"Utf16CrAloneLosesNoByte",
+     kUtf16LeMark + Utf16Bytes(kYamaCrOnly, false),
+     {"山 \t726468\tN\t", "山 \t726865\tN\t"},
+     true},
+    {"Utf8CrLfIsOneLineEnd", Utf8(u8"山 1990 1 1\r\n\r\n山 1991 2 2"), {"山 \t726468\tN\t", "山 \t726865\tN\t"}, true},
+    {"Utf8NulAloneLosesNoByte", std::string("\xEF\xBB\xBF" "A 1990 1 1\0B 1991 2 2\n", 25),
+     {"A \t726468\tN\t", "B \t726865\tN\t"}, true},
+    // The format's own rule: the byte after the CR goes, here the lead byte of 山.
+    {"ShiftJisCrAloneSkipsTheByteAfterIt",
+     "\x8E\x52 1990 1 1\r\x8E\x52 1991 2 2\r",
+     {"\x8E\x52 \t726468\tN\t", "R \t726865\tN\t"},
      true},
 };
 

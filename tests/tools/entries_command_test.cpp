@@ -190,6 +190,16 @@ TEST_F(EntriesCommandTest, LfLineEndsAreNoFault) {
     EXPECT_NE(json.out.find(expected), std::string::npos) << expected << "\n" << json.out;
 }
 
+// Only a Shift-JIS file skips the byte after a CR; a converted one keeps
+// every byte of 山.
+TEST_F(EntriesCommandTest, CrLineEndsOfAUtf8FileLoseNoByte) {
+  CliResult json = RunCli("entries --json " + Write("cr.bir", "\xEF\xBB\xBF山 1990 1 1\r山 1991 2 2\r"));
+  for (const char* expected : {R"("name": "山", "birth": "1990-01-01")", R"("name": "山", "birth": "1991-02-02")",
+                               R"("line": 2, "notes": []})"})
+    EXPECT_NE(json.out.find(expected), std::string::npos) << expected << "\n" << json.out;
+  EXPECT_EQ(json.out.find("first_byte_skipped"), std::string::npos) << json.out;
+}
+
 // The limits count Shift-JIS bytes; what is not read is told in bytes of
 // the file.
 TEST_F(EntriesCommandTest, UnreadBytesOfAUtf8FileAreCountedInTheFile) {
