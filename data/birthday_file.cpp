@@ -71,8 +71,12 @@ bool ReadBirthdayData(const char* path, char* buffer, BirthdayDataSource* source
   const TextEncoding encoding = DetectTextEncoding(buffer, count);
   if (source) *source = {encoding, count, {}};
   int length = count;
-  if (encoding != TextEncoding::kShiftJis)
+  if (!IsReadableEncoding(encoding)) {
+    std::memset(buffer, 0, static_cast<size_t>(count));
+    length = -1;
+  } else if (encoding != TextEncoding::kShiftJis) {
     length = ConvertUnicodeFile(file, encoding, buffer, count, source ? &source->notes : nullptr);
+  }
   _lclose(file);
   if (source) source->textLength = std::max(length, 0);
   return length >= 0;

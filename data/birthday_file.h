@@ -5,7 +5,8 @@
 // A Shift-JIS file gives its first 32000 bytes. A UTF-8 or UTF-16 file
 // (text_encoding.h tells them from the first 32000 bytes) is read on for
 // three times 32000 bytes after its mark, as many as 32000 bytes of
-// Shift-JIS can need, and converted; the text is cut at 32000 bytes.
+// Shift-JIS can need, and converted; the text is cut at 32000 bytes. A
+// UTF-32 file is not read at all, as a file that cannot be opened.
 //
 // A line ends at a CR, a NUL or an LF byte. After an LF nothing is skipped.
 // In a Shift-JIS file the byte right after a CR or a NUL is skipped unread,
@@ -68,8 +69,9 @@ struct BirthdayDataSource {
 
 // Reads the file into a BirthdayBuffer's bytes as Shift-JIS text, at most
 // 32000 bytes; what the text does not fill stays zero. False when the file
-// cannot be opened, or a UTF-8 or UTF-16 file finds no memory to be read
-// into. source, when given, learns what the read found.
+// cannot be opened, is UTF-32, or is UTF-8 or UTF-16 and finds no memory to
+// be read into. source, when given, learns what the read found (the
+// encoding of a UTF-32 file too).
 bool ReadBirthdayData(const char* path, char* buffer, BirthdayDataSource* source = nullptr);
 
 struct BirthdayDataLine {

@@ -241,9 +241,15 @@ bool StartsWith(const Byte* bytes, int count, std::initializer_list<Byte> mark) 
 
 }  // namespace
 
+bool IsReadableEncoding(TextEncoding encoding) {
+  return encoding != TextEncoding::kUtf32Le && encoding != TextEncoding::kUtf32Be;
+}
+
 TextEncoding DetectTextEncoding(const char* bytes, int count) {
   const Byte* p = reinterpret_cast<const Byte*>(bytes);
   if (StartsWith(p, count, {0xEF, 0xBB, 0xBF})) return TextEncoding::kUtf8Bom;
+  if (StartsWith(p, count, {0xFF, 0xFE, 0x00, 0x00})) return TextEncoding::kUtf32Le;
+  if (StartsWith(p, count, {0x00, 0x00, 0xFE, 0xFF})) return TextEncoding::kUtf32Be;
   if (StartsWith(p, count, {0xFF, 0xFE})) return TextEncoding::kUtf16Le;
   if (StartsWith(p, count, {0xFE, 0xFF})) return TextEncoding::kUtf16Be;
   return IsUtf8(p, p + count) ? TextEncoding::kUtf8 : TextEncoding::kShiftJis;
@@ -251,6 +257,8 @@ TextEncoding DetectTextEncoding(const char* bytes, int count) {
 
 int MarkLength(TextEncoding encoding) {
   switch (encoding) {
+    case TextEncoding::kUtf32Le:
+    case TextEncoding::kUtf32Be: return 4;
     case TextEncoding::kUtf8Bom: return 3;
     case TextEncoding::kUtf16Le:
     case TextEncoding::kUtf16Be: return 2;
@@ -274,6 +282,8 @@ int ConvertToShiftJis(TextEncoding encoding, const char* bytes, int count, char*
     case TextEncoding::kUtf8Bom: return Convert(p, start, count, out, capacity, notes, Decoder<DecodeUtf8>());
     case TextEncoding::kUtf16Le: return Convert(p, start, count, out, capacity, notes, Decoder<DecodeUtf16<false>>());
     case TextEncoding::kUtf16Be: return Convert(p, start, count, out, capacity, notes, Decoder<DecodeUtf16<true>>());
+    case TextEncoding::kUtf32Le:
+    case TextEncoding::kUtf32Be: break;
   }
   return 0;
 }

@@ -2,7 +2,9 @@
 // text to the Shift-JIS that the reader cuts into lines.
 //
 // A mark at the start decides: EF BB BF is UTF-8, FF FE UTF-16LE, FE FF
-// UTF-16BE; the mark is no part of the text.
+// UTF-16BE; the mark is no part of the text. FF FE 00 00 and 00 00 FE FF
+// mark UTF-32, which is told but not read: no editor saves a birthday file
+// so, and read as UTF-16 it would give empty lines.
 //
 // Without a mark the bytes are UTF-8 when they are valid UTF-8 (no
 // overlong form, no surrogate, nothing above U+10FFFF; a sequence cut off
@@ -42,12 +44,15 @@
 
 namespace kavo {
 
-enum class TextEncoding { kShiftJis, kUtf8, kUtf8Bom, kUtf16Le, kUtf16Be };
+enum class TextEncoding { kShiftJis, kUtf8, kUtf8Bom, kUtf16Le, kUtf16Be, kUtf32Le, kUtf32Be };
+
+// Whether text in the encoding can be converted: all but UTF-32.
+bool IsReadableEncoding(TextEncoding encoding);
 
 // The encoding of a text whose first count bytes these are.
 TextEncoding DetectTextEncoding(const char* bytes, int count);
 
-// The bytes of the mark that begins a text in the encoding: 3, 2 or 0.
+// The bytes of the mark that begins a text in the encoding: 4, 3, 2 or 0.
 int MarkLength(TextEncoding encoding);
 
 enum class Replaced {
@@ -76,7 +81,7 @@ struct ConversionNotes {
 // Shift-JIS in out, and gives the number of bytes written: at most
 // capacity, where the conversion stops, even inside a double-byte
 // character. notes, when given, are filled; Shift-JIS is copied as it is and
-// gives none.
+// gives none. UTF-32 gives no text.
 int ConvertToShiftJis(TextEncoding encoding, const char* bytes, int count, char* out, int capacity,
                       ConversionNotes* notes = nullptr);
 

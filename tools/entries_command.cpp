@@ -141,6 +141,8 @@ VerdictText TextOf(TextEncoding encoding) {
     case TextEncoding::kUtf8Bom: return {"utf-8-bom", "UTF-8 (BOM)"};
     case TextEncoding::kUtf16Le: return {"utf-16le", "UTF-16LE"};
     case TextEncoding::kUtf16Be: return {"utf-16be", "UTF-16BE"};
+    case TextEncoding::kUtf32Le: return {"utf-32le", "UTF-32LE"};
+    case TextEncoding::kUtf32Be: return {"utf-32be", "UTF-32BE"};
   }
   return {"", ""};
 }
@@ -181,6 +183,14 @@ std::string ReplacedText(const ReplacedCharacter& replaced) {
   return text + " (" + TextOf(replaced.what).japanese + ")";
 }
 
+// "読めないファイル", and why when the reader tells.
+std::string UnreadableText(const FileDiagnosis& diagnosis) {
+  std::string text = "読めないファイル";
+  if (!IsReadableEncoding(diagnosis.encoding))
+    text += std::string("（") + TextOf(diagnosis.encoding).japanese + " は誕生日ファイルの文字コードではない）";
+  return text;
+}
+
 std::string UnreadText(const FileDiagnosis& diagnosis) {
   long long unread = diagnosis.size - diagnosis.unreadFrom;
   std::string count = std::to_string(unread) + " バイト";
@@ -210,7 +220,8 @@ void PrintPlain(const Report& report) {
       std::printf("  %s:%d: %s\n", file.path.c_str(), replaced.line, ReplacedText(replaced).c_str());
   std::printf("読み込まれなかった行\n");
   for (const LoadedFile& file : report.files) {
-    if (!file.diagnosis.readable) std::printf("  %s: 読めないファイル\n", file.path.c_str());
+    if (!file.diagnosis.readable)
+      std::printf("  %s: %s\n", file.path.c_str(), UnreadableText(file.diagnosis).c_str());
     for (const DiagnosedLine& line : file.diagnosis.lines)
       if (line.verdict != LineVerdict::kTaken)
         std::printf("  %s:%d: %s: %s\n", file.path.c_str(), line.number, ReasonOf(line).c_str(),
@@ -247,7 +258,9 @@ std::string JsonReplaced(const ReplacedCharacter& replaced) {
 std::string JsonFile(const LoadedFile& file) {
   std::string json = "{\"path\": " + JsonString(platform::ValidUtf8(file.path)) +
                      ", \"readable\": " + (file.diagnosis.readable ? "true" : "false");
-  if (file.diagnosis.readable) json += ", \"encoding\": \"" + std::string(TextOf(file.diagnosis.encoding).code) + "\"";
+  // A UTF-32 file is told by its mark, though not read.
+  if (file.diagnosis.readable || !IsReadableEncoding(file.diagnosis.encoding))
+    json += ", \"encoding\": \"" + std::string(TextOf(file.diagnosis.encoding).code) + "\"";
   json += ", \"bytes\": " + std::to_string(file.diagnosis.size);
   json += ", \"unread_from\": " + (file.diagnosis.unreadFrom >= 0 ? std::to_string(file.diagnosis.unreadFrom) : "null");
   json += ", \"replaced\": [";

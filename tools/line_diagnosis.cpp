@@ -37,12 +37,13 @@ FileDiagnosis DiagnoseBirthdayFile(const std::string& shiftJisPath, uint32_t fir
   FileDiagnosis diagnosis;
   BirthdayBuffer buffer;
   BirthdayDataSource source;
-  if (!buffer.bytes() || !ReadBirthdayData(shiftJisPath.c_str(), buffer.bytes(), &source)) return diagnosis;
-  diagnosis.readable = true;
+  const bool readable = buffer.bytes() && ReadBirthdayData(shiftJisPath.c_str(), buffer.bytes(), &source);
   diagnosis.encoding = source.encoding;
   std::error_code error;
   auto size = std::filesystem::file_size(platform::NativePathOf(shiftJisPath), error);
   diagnosis.size = error ? 0 : static_cast<long long>(size);
+  if (!readable) return diagnosis;
+  diagnosis.readable = true;
   const char* data = buffer.bytes();
   const std::vector<TextReplacement>& replacements = source.notes.replacements;
   size_t nextReplacement = 0;

@@ -50,7 +50,7 @@ struct ReplacedCharacter {
 
 struct FileDiagnosis {
   bool readable = false;
-  TextEncoding encoding = TextEncoding::kShiftJis;
+  TextEncoding encoding = TextEncoding::kShiftJis;  // also of a UTF-32 file, which is not read
   long long size = 0;         // the file's size in bytes
   long long unreadFrom = -1;  // the file's bytes from here on are not read; -1: all are
   bool endedByNul = false;    // why: a line end followed by a NUL byte (else the limit)

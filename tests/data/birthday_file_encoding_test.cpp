@@ -89,6 +89,12 @@ struct CornerCase {
 
 void PrintTo(const CornerCase& row, std::ostream* out) { *out << row.name; }
 
+std::string Utf32LeBytes(const std::string& ascii) {
+  std::string bytes = "\xFF\xFE" + std::string(2, '\0');
+  for (char c : ascii) bytes += std::string(1, c) + std::string(3, '\0');
+  return bytes;
+}
+
 // ﾏｷﾎ・ﾕｷ and ﾕｷ in code page 932, which are valid UTF-8 as well.
 const std::string kKanaNames = "\xCF\xB7\xCE\x81\x45\xD5\xB7 1990 1 1\r\n\xD5\xB7 1985 3 3\r\n";
 const std::string kJoinedLine = Utf8(u8"鈴木 1990 1 1\r\n");
@@ -117,6 +123,8 @@ const CornerCase kCornerCases[] = {
      "\x8E\x52 1990 1 1\r\x8E\x52 1991 2 2\r",
      {"\x8E\x52 \t726468\tN\t", "R \t726865\tN\t"},
      true},
+    {"Utf32LeIsNotRead", Utf32LeBytes("A 1990 1 1\r\n"), {}, false},
+    {"Utf32BeIsNotRead", std::string("\0\0\xFE\xFF\0\0\0A\0\0\0 \0\0\0" "1\0\0\0" "9", 20), {}, false},
 };
 
 class EncodingCornerTest : public ::testing::TestWithParam<CornerCase> {};
@@ -149,6 +157,12 @@ TEST(UnicodeFileTest, ReadingTellsTheEncodingAndTheMarks) {
   EXPECT_EQ(source.encoding, TextEncoding::kShiftJis);
   EXPECT_EQ(source.textLength, 13);
   EXPECT_EQ(source.FileOffsetOf(5), 5);
+
+  path = folder.Write("c.bir", Utf32LeBytes("A 1990 1 1\n"));
+  EXPECT_FALSE(ReadBirthdayData(path.c_str(), buffer.bytes(), &source));
+  EXPECT_EQ(source.encoding, TextEncoding::kUtf32Le);
+  EXPECT_EQ(source.textLength, 0);
+  EXPECT_EQ(std::string(buffer.bytes(), 8), std::string(8, '\0')) << "the buffer holds no text";
 }
 
 }  // namespace

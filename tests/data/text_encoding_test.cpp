@@ -76,6 +76,9 @@ const DetectionCase kDetectionCases[] = {
      TextEncoding::kShiftJis},
     {"Utf8OfCharactersShiftJisLacksOnlyIsShiftJis", Utf8(u8"✨ 1990 1 1\n"), TextEncoding::kShiftJis},
     {"Utf8KanjiOutweighACharacterShiftJisLacks", Utf8(u8"✨山田 1990 1 1\n"), TextEncoding::kUtf8},
+    {"Utf32LeMark", std::string("\xFF\xFE\0\0A\0\0\0", 8), TextEncoding::kUtf32Le},
+    {"Utf32BeMark", std::string("\0\0\xFE\xFF\0\0\0A", 8), TextEncoding::kUtf32Be},
+    {"Utf16LeMarkBeforeAnotherCharacter", std::string("\xFF\xFE\0\x4E", 4), TextEncoding::kUtf16Le},
 };
 
 class DetectTextEncodingTest : public ::testing::TestWithParam<DetectionCase> {};

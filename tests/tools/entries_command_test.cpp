@@ -200,6 +200,20 @@ TEST_F(EntriesCommandTest, CrLineEndsOfAUtf8FileLoseNoByte) {
   EXPECT_EQ(json.out.find("first_byte_skipped"), std::string::npos) << json.out;
 }
 
+TEST_F(EntriesCommandTest, AUtf32FileIsNamedAndNotRead) {
+  std::string utf32 = "\xFF\xFE" + std::string(2, '\0');
+  for (char c : std::string("A 1990 1 1\r\n")) utf32 += c + std::string(3, '\0');
+  std::string path = Write("utf32.bir", utf32);
+  CliResult plain = RunCli("entries " + path);
+  EXPECT_EQ(plain.status, 1);
+  EXPECT_NE(plain.out.find("名簿 0 人\n"), std::string::npos) << plain.out;
+  EXPECT_NE(plain.out.find("  " + path + ": 読めないファイル（UTF-32LE は誕生日ファイルの文字コードではない）\n"),
+            std::string::npos)
+      << plain.out;
+  CliResult json = RunCli("entries --json " + path);
+  EXPECT_NE(json.out.find(R"("readable": false, "encoding": "utf-32le", "bytes": 52)"), std::string::npos) << json.out;
+}
+
 // The limits count Shift-JIS bytes; what is not read is told in bytes of
 // the file.
 TEST_F(EntriesCommandTest, UnreadBytesOfAUtf8FileAreCountedInTheFile) {
