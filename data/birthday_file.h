@@ -22,6 +22,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 
 #include "data/birthday_line.h"
 #include "data/text_encoding.h"
@@ -30,13 +31,6 @@
 namespace kavo {
 
 inline constexpr int kDataLimit = 32000;
-
-// Appends the accepted lines of the file at path (Shift-JIS) to
-// masterList with LB_ADDSTRING; the list is never emptied here. The data
-// title of the application state becomes empty when the file cannot be
-// read, else "[" the path's first 60 bytes "]", replaced by the text of each
-// title line, "TITLE=" and at most 64 bytes, in turn.
-void LoadBirthdayFile(HWND masterList, const char* path);
 
 // The reader's pieces, for those who look at a file line by line.
 
@@ -59,6 +53,7 @@ class BirthdayBuffer {
 struct BirthdayDataSource {
   TextEncoding encoding = TextEncoding::kShiftJis;
   int textLength = 0;     // bytes of text in the buffer
+  long long size = -1;    // of the file that was read; -1: not known
   ConversionNotes notes;  // of a converted file
   // The offset in the file of the bytes that gave the text's byte at
   // position (textLength: after the last bytes that became text).
@@ -71,15 +66,33 @@ struct BirthdayDataSource {
 // 32000 bytes; what the text does not fill stays zero. False when the file
 // cannot be opened, is UTF-32, or is UTF-8 or UTF-16 and finds no memory to
 // be read into. source, when given, learns what the read found (the
-// encoding of a UTF-32 file too).
-bool ReadBirthdayData(const char* path, char* buffer, BirthdayDataSource* source = nullptr);
+// encoding of a UTF-32 file too), and the conversion notes unless told not:
+// they take as long again as the conversion.
+bool ReadBirthdayData(const char* path, char* buffer, BirthdayDataSource* source = nullptr, bool notes = true);
+
+// One read of a file: the text the reader took its lines from, kept for
+// those who report on them, so that what they say comes from the same
+// bytes as the entries.
+struct BirthdayRead {
+  BirthdayBuffer buffer;
+  BirthdayDataSource source;
+  bool readable = false;
+};
+
+// Appends the accepted lines of the file at path (Shift-JIS) to
+// masterList with LB_ADDSTRING; the list is never emptied here. The data
+// title of the application state becomes empty when the file cannot be
+// read, else "[" the path's first 60 bytes "]", replaced by the text of each
+// title line, "TITLE=" and at most 64 bytes, in turn. read, when given,
+// keeps the read, conversion notes included.
+void LoadBirthdayFile(HWND masterList, const char* path, BirthdayRead* read = nullptr);
 
 struct BirthdayDataLine {
-  const char* text;     // NUL-terminated: the line's first 127 bytes
-  int start;            // offset of the line's first byte
-  int length;           // bytes before the terminator, dropped ones included
-  int next;             // offset of the byte after the terminator
-  bool lostFirstByte;   // the byte before start, no LF, was skipped unread
+  const char* text;    // NUL-terminated: the line's first 127 bytes
+  int start;           // offset of the line's first byte
+  int length;          // bytes before the terminator, dropped ones included
+  int next;            // offset of the byte after the terminator
+  bool lostFirstByte;  // the byte before start, no LF, was skipped unread
 };
 
 struct BirthdayDataEnd {

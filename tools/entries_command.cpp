@@ -63,13 +63,15 @@ struct Report {
   std::vector<Entry> entries;
 };
 
-// Every file is diagnosed right after the reader has read it, so that its
-// taken lines can be matched to the entries by sequence number.
+// Every file is diagnosed from the reader's own read of it, so that its
+// taken lines can be matched to the entries by sequence number, and the
+// lines, the notes, the encoding and the size all come from the bytes the
+// entries came from.
 Report LoadFiles(const std::vector<std::string>& paths) {
   Report report;
   report.files.reserve(paths.size());
-  MasterData data = ReadIntoMasterList(paths, [&](const std::string& shiftJis, uint32_t first) {
-    report.files.push_back({paths[report.files.size()], DiagnoseBirthdayFile(shiftJis, first)});
+  MasterData data = ReadIntoMasterList(paths, [&](const FileRead& file) {
+    report.files.push_back({file.path, DiagnoseBirthdayRead(file.read, file.firstSequence)});
   });
   report.title = data.title;
   std::unordered_map<uint32_t, std::pair<const LoadedFile*, const DiagnosedLine*>> origins;
@@ -261,7 +263,7 @@ std::string JsonFile(const LoadedFile& file) {
   // A UTF-32 file is told by its mark, though not read.
   if (file.diagnosis.readable || !IsReadableEncoding(file.diagnosis.encoding))
     json += ", \"encoding\": \"" + std::string(TextOf(file.diagnosis.encoding).code) + "\"";
-  json += ", \"bytes\": " + std::to_string(file.diagnosis.size);
+  json += ", \"bytes\": " + (file.diagnosis.size >= 0 ? std::to_string(file.diagnosis.size) : "null");
   json += ", \"unread_from\": " + (file.diagnosis.unreadFrom >= 0 ? std::to_string(file.diagnosis.unreadFrom) : "null");
   json += ", \"replaced\": [";
   for (size_t i = 0; i < file.diagnosis.replaced.size(); ++i)

@@ -1,7 +1,6 @@
 #include "tools/line_diagnosis.h"
 
 #include <cstring>
-#include <filesystem>
 
 #include "calc/calendar.h"
 #include "data/birthday_file.h"
@@ -33,18 +32,14 @@ LineVerdict Verdict(const char* text, const BirthdayLineReading& reading) {
 
 }  // namespace
 
-FileDiagnosis DiagnoseBirthdayFile(const std::string& shiftJisPath, uint32_t firstSequence) {
+FileDiagnosis DiagnoseBirthdayRead(const BirthdayRead& read, uint32_t firstSequence) {
   FileDiagnosis diagnosis;
-  BirthdayBuffer buffer;
-  BirthdayDataSource source;
-  const bool readable = buffer.bytes() && ReadBirthdayData(shiftJisPath.c_str(), buffer.bytes(), &source);
+  const BirthdayDataSource& source = read.source;
   diagnosis.encoding = source.encoding;
-  std::error_code error;
-  auto size = std::filesystem::file_size(platform::NativePathOf(shiftJisPath), error);
-  diagnosis.size = error ? 0 : static_cast<long long>(size);
-  if (!readable) return diagnosis;
+  diagnosis.size = source.size;
+  if (!read.readable) return diagnosis;
   diagnosis.readable = true;
-  const char* data = buffer.bytes();
+  const char* data = read.buffer.bytes();
   const std::vector<TextReplacement>& replacements = source.notes.replacements;
   size_t nextReplacement = 0;
   uint32_t sequence = firstSequence;
@@ -83,7 +78,8 @@ FileDiagnosis DiagnoseBirthdayFile(const std::string& shiftJisPath, uint32_t fir
   }
   diagnosis.endedByNul = end.position < source.textLength;
   const long long readUpTo = source.FileOffsetOf(diagnosis.endedByNul ? end.position : source.textLength);
-  if (readUpTo < diagnosis.size) diagnosis.unreadFrom = readUpTo;
+  // A size past what the reader can tell is more than it read.
+  if (readUpTo < diagnosis.size || diagnosis.size < 0) diagnosis.unreadFrom = readUpTo;
   return diagnosis;
 }
 

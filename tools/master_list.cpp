@@ -13,8 +13,9 @@ MasterData ReadIntoMasterList(const std::vector<std::string>& paths, const After
   for (const std::string& path : paths) {
     std::string shiftJis = platform::AdoptNativePath(path);
     uint32_t first = NextSequenceNumber();
-    LoadBirthdayFile(master, shiftJis.c_str());
-    if (afterRead) afterRead(shiftJis, first);
+    BirthdayRead read;
+    LoadBirthdayFile(master, shiftJis.c_str(), &read);
+    if (afterRead) afterRead({path, first, read});
   }
   data.title = App().DataTitle;
   char text[kEntryTextBuffer];
@@ -27,16 +28,9 @@ MasterData ReadIntoMasterList(const std::vector<std::string>& paths, const After
 }
 
 MasterData ReadIntoMasterList(const std::vector<std::string>& paths, std::vector<std::string>& unreadable) {
-  size_t read = 0;
-  return ReadIntoMasterList(paths, [&](const std::string& shiftJisPath, uint32_t) {
-    if (!BirthdayFileReadable(shiftJisPath)) unreadable.push_back(paths[read]);
-    ++read;
+  return ReadIntoMasterList(paths, [&](const FileRead& file) {
+    if (!file.read.readable) unreadable.push_back(file.path);
   });
-}
-
-bool BirthdayFileReadable(const std::string& shiftJisPath) {
-  BirthdayBuffer buffer;
-  return buffer.bytes() && ReadBirthdayData(shiftJisPath.c_str(), buffer.bytes());
 }
 
 std::string EntryName(const std::string& entryText) {

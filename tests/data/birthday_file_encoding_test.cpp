@@ -116,15 +116,25 @@ const CornerCase kCornerCases[] = {
      {"山 \t726468\tN\t", "山 \t726865\tN\t"},
      true},
     {"Utf8CrLfIsOneLineEnd", Utf8(u8"山 1990 1 1\r\n\r\n山 1991 2 2"), {"山 \t726468\tN\t", "山 \t726865\tN\t"}, true},
-    {"Utf8NulAloneLosesNoByte", std::string("\xEF\xBB\xBF" "A 1990 1 1\0B 1991 2 2\n", 25),
-     {"A \t726468\tN\t", "B \t726865\tN\t"}, true},
+    {"Utf8NulAloneLosesNoByte",
+     std::string("\xEF\xBB\xBF"
+                 "A 1990 1 1\0B 1991 2 2\n",
+                 25),
+     {"A \t726468\tN\t", "B \t726865\tN\t"},
+     true},
     // The format's own rule: the byte after the CR goes, here the lead byte of 山.
     {"ShiftJisCrAloneSkipsTheByteAfterIt",
      "\x8E\x52 1990 1 1\r\x8E\x52 1991 2 2\r",
      {"\x8E\x52 \t726468\tN\t", "R \t726865\tN\t"},
      true},
     {"Utf32LeIsNotRead", Utf32LeBytes("A 1990 1 1\r\n"), {}, false},
-    {"Utf32BeIsNotRead", std::string("\0\0\xFE\xFF\0\0\0A\0\0\0 \0\0\0" "1\0\0\0" "9", 20), {}, false},
+    {"Utf32BeIsNotRead",
+     std::string("\0\0\xFE\xFF\0\0\0A\0\0\0 \0\0\0"
+                 "1\0\0\0"
+                 "9",
+                 20),
+     {},
+     false},
 };
 
 class EncodingCornerTest : public ::testing::TestWithParam<CornerCase> {};
