@@ -3,6 +3,7 @@
 #include "data/birthday_file.h"
 #include "data/person_lists.h"
 #include "state/app_state.h"
+#include "tools/terminal_text.h"
 #include "win16.h"
 
 namespace kavo::cli {
@@ -31,6 +32,27 @@ MasterData ReadIntoMasterList(const std::vector<std::string>& paths, std::vector
   return ReadIntoMasterList(paths, [&](const FileRead& file) {
     if (!file.read.readable) unreadable.push_back(file.path);
   });
+}
+
+EncodingNames NamesOf(TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::kShiftJis: return {"shift_jis", "Shift-JIS"};
+    case TextEncoding::kUtf8: return {"utf-8", "UTF-8"};
+    case TextEncoding::kUtf8Bom: return {"utf-8-bom", "UTF-8 (BOM)"};
+    case TextEncoding::kUtf16Le: return {"utf-16le", "UTF-16LE"};
+    case TextEncoding::kUtf16Be: return {"utf-16be", "UTF-16BE"};
+    case TextEncoding::kUtf32Le: return {"utf-32le", "UTF-32LE"};
+    case TextEncoding::kUtf32Be: return {"utf-32be", "UTF-32BE"};
+  }
+  return {"", ""};
+}
+
+std::string CannotReadLine(const char* command, const FileRead& file) {
+  std::string line = std::string("kavo-cli: ") + command + ": cannot read " + VisibleText(file.path);
+  const TextEncoding encoding = file.read.source.encoding;
+  if (!IsReadableEncoding(encoding))
+    line += std::string(": ") + NamesOf(encoding).text + " is not an encoding of birthday files";
+  return line + "\n";
 }
 
 std::string EntryName(const std::string& entryText) {

@@ -43,6 +43,18 @@ MasterData ReadIntoMasterList(const std::vector<std::string>& paths, const After
 // paths of those that could not be read at all.
 MasterData ReadIntoMasterList(const std::vector<std::string>& paths, std::vector<std::string>& unreadable);
 
+// The names of an encoding: for JSON ("utf-16le") and for people
+// ("UTF-16LE").
+struct EncodingNames {
+  const char* code;
+  const char* text;
+};
+EncodingNames NamesOf(TextEncoding encoding);
+
+// "kavo-cli: COMMAND: cannot read PATH" and why, when the reader tells
+// more than that the file could not be opened; the line ends in LF.
+std::string CannotReadLine(const char* command, const FileRead& file);
+
 // The name (Shift-JIS) as the lists show it: up to the TAB, without the
 // space that follows every name word.
 std::string EntryName(const std::string& entryText);
