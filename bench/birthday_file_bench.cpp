@@ -42,6 +42,8 @@ std::string FileBytes(kavo::TextEncoding encoding) {
     case kavo::TextEncoding::kUtf8Bom: return kavo::testing::kUtf8Mark + utf8;
     case kavo::TextEncoding::kUtf16Le: return kavo::testing::kUtf16LeMark + kavo::testing::Utf16Bytes(utf8, false);
     case kavo::TextEncoding::kUtf16Be: return kavo::testing::kUtf16BeMark + kavo::testing::Utf16Bytes(utf8, true);
+    case kavo::TextEncoding::kUtf32Le:
+    case kavo::TextEncoding::kUtf32Be: break;  // not read
   }
   return {};
 }

@@ -64,27 +64,39 @@ BirthdayBuffer::~BirthdayBuffer() {
   GlobalFree(memory_);
 }
 
-bool ReadBirthdayData(const char* path, char* buffer, BirthdayDataSource* source) {
+bool ReadBirthdayData(const char* path, char* buffer, BirthdayDataSource* source, bool notes) {
   HFILE file = _lopen(path, OF_READ | OF_SHARE_DENY_WRITE);
   if (file == HFILE_ERROR) return false;
   const int count = CountRead(_lread(file, buffer, kDataLimit));
   const TextEncoding encoding = DetectTextEncoding(buffer, count);
-  if (source) *source = {encoding, count, {}};
+  if (source) *source = {encoding, count, -1, {}};
   int length = count;
-  if (encoding != TextEncoding::kShiftJis)
-    length = ConvertUnicodeFile(file, encoding, buffer, count, source ? &source->notes : nullptr);
+  if (!IsReadableEncoding(encoding)) {
+    std::memset(buffer, 0, static_cast<size_t>(count));
+    length = -1;
+  } else if (encoding != TextEncoding::kShiftJis) {
+    length = ConvertUnicodeFile(file, encoding, buffer, count, source && notes ? &source->notes : nullptr);
+  }
+  // The size of the file as it was read, whatever its name holds by now.
+  const LONG size = _llseek(file, 0, 2);
   _lclose(file);
-  if (source) source->textLength = std::max(length, 0);
+  if (source) {
+    source->textLength = std::max(length, 0);
+    source->size = size;
+  }
   return length >= 0;
 }
 
-void LoadBirthdayFile(HWND masterList, const char* path) {
+void LoadBirthdayFile(HWND masterList, const char* path, BirthdayRead* read) {
   DataTitleBuffer& dataTitle = App().DataTitle;
   dataTitle[0] = '\0';
-  BirthdayBuffer buffer;
-  if (!buffer.bytes() || !ReadBirthdayData(path, buffer.bytes())) return;
+  std::optional<BirthdayRead> own;
+  BirthdayRead& kept = read ? *read : own.emplace();
+  kept.readable = kept.buffer.bytes() && ReadBirthdayData(path, kept.buffer.bytes(), &kept.source, read != nullptr);
+  if (!kept.readable) return;
   SetBracketedPath(path, dataTitle);
-  ScanBirthdayData(buffer.bytes(), [&](const BirthdayDataLine& line) { TakeLine(masterList, line.text, dataTitle); });
+  ScanBirthdayData(kept.buffer.bytes(), kept.source.encoding,
+                   [&](const BirthdayDataLine& line) { TakeLine(masterList, line.text, dataTitle); });
 }
 
 }  // namespace kavo

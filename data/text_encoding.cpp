@@ -12,6 +12,7 @@ namespace {
 using Byte = unsigned char;
 
 constexpr uint16_t kGetaMark = 0x81AC;  // 〓
+constexpr uint32_t kByteOrderMark = 0xFEFF;
 
 enum class Decoding { kCharacter, kUnpairedSurrogate, kNoCharacter, kCutOff };
 
@@ -132,6 +133,11 @@ int Convert(const Byte* bytes, int offset, int count, char* out, int capacity, C
   int written = 0;
   while (offset < count && written < capacity) {
     const Decoded decoded = decode(bytes + offset, bytes + count);
+    // The mark of a file joined to the one before it stands for nothing.
+    if (decoded.kind == Decoding::kCharacter && decoded.code == kByteOrderMark) {
+      offset += decoded.length;
+      continue;
+    }
     uint32_t code = decoded.code;
     if (decoded.kind != Decoding::kCharacter || code >= 0x80) {
       code = decoded.kind == Decoding::kCharacter ? cp932.Of(code) : 0;
@@ -167,15 +173,45 @@ bool AsciiWord(const Byte* p) {
   return (word & 0x8080808080808080u) == 0;
 }
 
-// Two bytes C2-DF A1-BF are two half-width katakana in Shift-JIS as well
-// (ﾏｷ, ﾕｷ, ﾐｶ), so only a longer character, or one of two bytes that
-// Shift-JIS cannot read so, tells UTF-8.
-bool IsUtf8Only(const Decoded& decoded, const Byte* p) { return decoded.length > 2 || p[1] < 0xA1; }
+// The code points of two UTF-8 bytes that Unicode leaves unassigned. A
+// katakana of C2-DF followed by a Shift-JIS lead byte lands on some of
+// them (ﾎ・ is U+0381, ﾞｲ U+07B2); an editor never writes them.
+bool IsUnassignedTwoByteCode(uint32_t code) {
+  // clang-format off
+  static constexpr uint16_t kGaps[][2] = {
+      {0x378, 0x379}, {0x380, 0x383}, {0x38B, 0x38B}, {0x38D, 0x38D}, {0x3A2, 0x3A2}, {0x530, 0x530},
+      {0x557, 0x558}, {0x58B, 0x58C}, {0x590, 0x590}, {0x5C8, 0x5CF}, {0x5EB, 0x5EE}, {0x5F5, 0x5FF},
+      {0x70E, 0x70E}, {0x74B, 0x74C}, {0x7B2, 0x7BF}, {0x7FB, 0x7FC},
+  };
+  // clang-format on
+  return std::any_of(std::begin(kGaps), std::end(kGaps),
+                     [code](const uint16_t(&gap)[2]) { return code >= gap[0] && code <= gap[1]; });
+}
 
-// Whether the bytes are valid UTF-8 that holds such a character; a
-// character cut off at the end does not count against them.
+enum class Evidence { kNone, kForUtf8, kAgainstUtf8, kShiftJis };
+
+// A trail byte of Shift-JIS that is ASCII as well.
+bool IsAsciiTrailByte(Byte b) { return b >= 0x40 && b <= 0x7E; }
+
+// What one character of a valid UTF-8 reading, at p, tells about the
+// bytes (text_encoding.h gives the rules).
+Evidence EvidenceOf(const Decoded& decoded, const Byte* p, const Byte* end) {
+  if (decoded.length == 4) return Evidence::kForUtf8;
+  const bool held = decoded.code == kByteOrderMark || Cp932().Of(decoded.code) != 0;
+  if (decoded.length == 3) return held ? Evidence::kForUtf8 : Evidence::kAgainstUtf8;
+  if (IsUnassignedTwoByteCode(decoded.code)) return Evidence::kShiftJis;
+  if (p[1] >= 0xA1) return Evidence::kNone;  // two katakana just as well
+  if (!held) return Evidence::kAgainstUtf8;
+  // A katakana and a double-byte character such as ・, 　 or （ whose
+  // second byte is ASCII: ﾐ・ is Ё and E.
+  if (end - p > 2 && IsAsciiTrailByte(p[2])) return Evidence::kNone;
+  return Evidence::kForUtf8;
+}
+
+// Whether the bytes are valid UTF-8 whose reading makes more sense than
+// Shift-JIS; a character cut off at the end does not count against them.
 bool IsUtf8(const Byte* p, const Byte* end) {
-  bool utf8Only = false;
+  int balance = 0;  // characters for UTF-8 less those against it
   while (p < end) {
     if (end - p >= 8 && AsciiWord(p)) {
       p += 8;
@@ -188,10 +224,15 @@ bool IsUtf8(const Byte* p, const Byte* end) {
     const Decoded decoded = DecodeUtf8(p, end);
     if (decoded.kind == Decoding::kCutOff) break;
     if (decoded.kind != Decoding::kCharacter) return false;
-    utf8Only = utf8Only || IsUtf8Only(decoded, p);
+    switch (EvidenceOf(decoded, p, end)) {
+      case Evidence::kNone: break;
+      case Evidence::kForUtf8: ++balance; break;
+      case Evidence::kAgainstUtf8: --balance; break;
+      case Evidence::kShiftJis: return false;
+    }
     p += decoded.length;
   }
-  return utf8Only;
+  return balance > 0;
 }
 
 bool StartsWith(const Byte* bytes, int count, std::initializer_list<Byte> mark) {
@@ -200,9 +241,15 @@ bool StartsWith(const Byte* bytes, int count, std::initializer_list<Byte> mark) 
 
 }  // namespace
 
+bool IsReadableEncoding(TextEncoding encoding) {
+  return encoding != TextEncoding::kUtf32Le && encoding != TextEncoding::kUtf32Be;
+}
+
 TextEncoding DetectTextEncoding(const char* bytes, int count) {
   const Byte* p = reinterpret_cast<const Byte*>(bytes);
   if (StartsWith(p, count, {0xEF, 0xBB, 0xBF})) return TextEncoding::kUtf8Bom;
+  if (StartsWith(p, count, {0xFF, 0xFE, 0x00, 0x00})) return TextEncoding::kUtf32Le;
+  if (StartsWith(p, count, {0x00, 0x00, 0xFE, 0xFF})) return TextEncoding::kUtf32Be;
   if (StartsWith(p, count, {0xFF, 0xFE})) return TextEncoding::kUtf16Le;
   if (StartsWith(p, count, {0xFE, 0xFF})) return TextEncoding::kUtf16Be;
   return IsUtf8(p, p + count) ? TextEncoding::kUtf8 : TextEncoding::kShiftJis;
@@ -210,6 +257,8 @@ TextEncoding DetectTextEncoding(const char* bytes, int count) {
 
 int MarkLength(TextEncoding encoding) {
   switch (encoding) {
+    case TextEncoding::kUtf32Le:
+    case TextEncoding::kUtf32Be: return 4;
     case TextEncoding::kUtf8Bom: return 3;
     case TextEncoding::kUtf16Le:
     case TextEncoding::kUtf16Be: return 2;
@@ -233,6 +282,8 @@ int ConvertToShiftJis(TextEncoding encoding, const char* bytes, int count, char*
     case TextEncoding::kUtf8Bom: return Convert(p, start, count, out, capacity, notes, Decoder<DecodeUtf8>());
     case TextEncoding::kUtf16Le: return Convert(p, start, count, out, capacity, notes, Decoder<DecodeUtf16<false>>());
     case TextEncoding::kUtf16Be: return Convert(p, start, count, out, capacity, notes, Decoder<DecodeUtf16<true>>());
+    case TextEncoding::kUtf32Le:
+    case TextEncoding::kUtf32Be: break;
   }
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "calc/calendar.h"
 #include "state/person_selection.h"
 #include "tools/locale_output.h"
+#include "tools/terminal_text.h"
 
 namespace kavo::cli {
 namespace {
@@ -19,6 +20,16 @@ bool ReadDigits(const std::string& text, size_t start, size_t count, int& value)
     value = value * 10 + (text[i] - '0');
   }
   return true;
+}
+
+std::string JsonEscape(char32_t code, bool noUtf8) {
+  if (noUtf8) return "\\ufffd";
+  if (code == '\n') return "\\n";
+  if (code == '\r') return "\\r";
+  if (code == '\t') return "\\t";
+  char escaped[8];
+  std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(code));
+  return escaped;
 }
 
 }  // namespace
@@ -88,46 +99,13 @@ int FinishOutput(int status) {
   return 1;
 }
 
-std::string VisibleText(const std::string& utf8) {
-  constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (size_t i = 0; i < utf8.size(); ++i) {
-    auto c = static_cast<unsigned char>(utf8[i]);
-    // U+0080 to U+009F are C2 80 to C2 9F in UTF-8.
-    bool c1 = c == 0xC2 && i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xE0) == 0x80;
-    if (c1) c = static_cast<unsigned char>(utf8[++i]);
-    if (c == '\n')
-      out += "\\n";
-    else if (c == '\t')
-      out += "\\t";
-    else if (c < 0x20 || c == 0x7F || c1)
-      out += std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
-    else
-      out += static_cast<char>(c);
+std::string JsonString(std::string_view text) {
+  std::string quoted;
+  for (char c : text) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
   }
-  return out;
-}
-
-std::string JsonString(const std::string& text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          char escaped[7];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-          out += escaped;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  return out + "\"";
+  return "\"" + EscapeControls(quoted, JsonEscape) + "\"";
 }
 
 }  // namespace kavo::cli

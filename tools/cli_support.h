@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kavo::cli {
@@ -41,11 +42,10 @@ int32_t TodayDayNumber();
 // The command's status once standard output is flushed: 1, with one line
 // on standard error, when the output could not be written.
 int FinishOutput(int status);
-// UTF-8 text from a file with its control characters (C0, DEL and C1)
-// written as escapes, so that a file cannot move or retitle the terminal
-// and one line of output stays one line.
-std::string VisibleText(const std::string& utf8);
-// text as a JSON string literal, quotes included. text must be UTF-8.
-std::string JsonString(const std::string& text);
+// text as a JSON string literal, quotes included. Every control character
+// (terminal_text.h) is a \u escape, C1 and bidirectional ones too, so that
+// the JSON a terminal shows cannot act on it; a byte that is no UTF-8
+// becomes U+FFFD.
+std::string JsonString(std::string_view text);
 
 }  // namespace kavo::cli

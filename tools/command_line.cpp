@@ -4,6 +4,7 @@
 
 #include "tools/cli_support.h"
 #include "tools/locale_output.h"
+#include "tools/terminal_text.h"
 
 namespace kavo::cli {
 
@@ -41,14 +42,15 @@ int Dispatch(std::span<const Command> commands, int argc, char** argv) {
       StartLocaleOutput(command.name, argc - 2, argv + 2);
       return command.run(argc - 2, argv + 2);
     } catch (const UsageError& error) {
-      std::fprintf(stderr, "kavo-cli: %s\n", error.what());
+      // The message may quote any argument.
+      std::fprintf(stderr, "kavo-cli: %s\n", VisibleText(error.what()).c_str());
       return 2;
     }
   }
   if (argc < 2)
     std::fprintf(stderr, "kavo-cli: no command given; try kavo-cli --help\n");
   else
-    std::fprintf(stderr, "kavo-cli: unknown command '%s'; try kavo-cli --help\n", argv[1]);
+    std::fprintf(stderr, "kavo-cli: unknown command '%s'; try kavo-cli --help\n", VisibleText(argv[1]).c_str());
   return 2;
 }
 

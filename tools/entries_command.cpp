@@ -9,6 +9,7 @@
 #include "tools/cli_support.h"
 #include "tools/line_diagnosis.h"
 #include "tools/master_list.h"
+#include "tools/terminal_text.h"
 #include "win16.h"
 
 namespace kavo::cli {
@@ -48,6 +49,7 @@ Arguments ParseArguments(int argc, char** argv) {
 struct LoadedFile {
   std::string path;  // as given, native
   FileDiagnosis diagnosis;
+  std::string cannotRead;  // the line for standard error, if the file could not be read
 };
 
 struct Entry {
@@ -63,13 +65,16 @@ struct Report {
   std::vector<Entry> entries;
 };
 
-// Every file is diagnosed right after the reader has read it, so that its
-// taken lines can be matched to the entries by sequence number.
+// Every file is diagnosed from the reader's own read of it, so that its
+// taken lines can be matched to the entries by sequence number, and the
+// lines, the notes, the encoding and the size all come from the bytes the
+// entries came from.
 Report LoadFiles(const std::vector<std::string>& paths) {
   Report report;
   report.files.reserve(paths.size());
-  MasterData data = ReadIntoMasterList(paths, [&](const std::string& shiftJis, uint32_t first) {
-    report.files.push_back({paths[report.files.size()], DiagnoseBirthdayFile(shiftJis, first)});
+  MasterData data = ReadIntoMasterList(paths, [&](const FileRead& file) {
+    report.files.push_back({file.path, DiagnoseBirthdayRead(file.read, file.firstSequence),
+                            file.read.readable ? "" : CannotReadLine("entries", file)});
   });
   report.title = data.title;
   std::unordered_map<uint32_t, std::pair<const LoadedFile*, const DiagnosedLine*>> origins;
@@ -90,6 +95,9 @@ std::string NameOf(const Entry& entry) { return EntryName(entry.text); }
 // A line's bytes in UTF-8 with its control bytes made visible, so that one
 // line of output stays one line.
 std::string Visible(const std::string& shiftJis) { return VisibleText(platform::ShiftJisToUtf8(shiftJis)); }
+
+// A path as plain output shows it.
+std::string Shown(const LoadedFile& file) { return VisibleText(file.path); }
 
 struct VerdictText {
   const char* code;
@@ -134,17 +142,6 @@ std::string ReasonOf(const DiagnosedLine& line) {
   return reason;
 }
 
-VerdictText TextOf(TextEncoding encoding) {
-  switch (encoding) {
-    case TextEncoding::kShiftJis: return {"shift_jis", "Shift-JIS"};
-    case TextEncoding::kUtf8: return {"utf-8", "UTF-8"};
-    case TextEncoding::kUtf8Bom: return {"utf-8-bom", "UTF-8 (BOM)"};
-    case TextEncoding::kUtf16Le: return {"utf-16le", "UTF-16LE"};
-    case TextEncoding::kUtf16Be: return {"utf-16be", "UTF-16BE"};
-  }
-  return {"", ""};
-}
-
 VerdictText TextOf(Replaced what) {
   switch (what) {
     case Replaced::kNotInCp932: return {"not_in_shift_jis", "Shift-JIS にない文字"};
@@ -174,11 +171,20 @@ std::string Utf8Of(uint32_t character) {
   return out;
 }
 
-// "U+20BB7 𠮷 (Shift-JIS にない文字)"
+// "U+20BB7 𠮷 (Shift-JIS にない文字)"; a control character, such as
+// U+202E, as its escape only.
 std::string ReplacedText(const ReplacedCharacter& replaced) {
   std::string text = CodeOf(replaced);
-  if (replaced.what == Replaced::kNotInCp932) text += " " + Utf8Of(replaced.code);
+  if (replaced.what == Replaced::kNotInCp932) text += " " + VisibleText(Utf8Of(replaced.code));
   return text + " (" + TextOf(replaced.what).japanese + ")";
+}
+
+// "読めないファイル", and why when the reader tells.
+std::string UnreadableText(const FileDiagnosis& diagnosis) {
+  std::string text = "読めないファイル";
+  if (!IsReadableEncoding(diagnosis.encoding))
+    text += std::string("（") + NamesOf(diagnosis.encoding).text + " は誕生日ファイルの文字コードではない）";
+  return text;
 }
 
 std::string UnreadText(const FileDiagnosis& diagnosis) {
@@ -192,10 +198,10 @@ void PrintPlain(const Report& report) {
   std::printf("データ名 %s\n", Visible(report.title).c_str());
   for (const LoadedFile& file : report.files)
     if (file.diagnosis.readable)
-      std::printf("文字コード %s  (%s)\n", TextOf(file.diagnosis.encoding).japanese, file.path.c_str());
+      std::printf("文字コード %s  (%s)\n", NamesOf(file.diagnosis.encoding).text, Shown(file).c_str());
   std::printf("名簿 %zu 人\n", report.entries.size());
   for (const Entry& entry : report.entries) {
-    std::string origin = entry.file ? entry.file->path + ":" + std::to_string(entry.line->number) : "";
+    std::string origin = entry.file ? Shown(*entry.file) + ":" + std::to_string(entry.line->number) : "";
     if (entry.line)
       for (const VerdictText& note : NotesOf(*entry.line)) origin += "、" + std::string(note.japanese);
     std::printf("  %5d  %s %-9s  %s  %s  (%s)\n", entry.person.sequence, FormatIsoDate(entry.person.birth).c_str(),
@@ -207,16 +213,17 @@ void PrintPlain(const Report& report) {
   if (anyReplaced) std::printf("〓 になった文字\n");
   for (const LoadedFile& file : report.files)
     for (const ReplacedCharacter& replaced : file.diagnosis.replaced)
-      std::printf("  %s:%d: %s\n", file.path.c_str(), replaced.line, ReplacedText(replaced).c_str());
+      std::printf("  %s:%d: %s\n", Shown(file).c_str(), replaced.line, ReplacedText(replaced).c_str());
   std::printf("読み込まれなかった行\n");
   for (const LoadedFile& file : report.files) {
-    if (!file.diagnosis.readable) std::printf("  %s: 読めないファイル\n", file.path.c_str());
+    if (!file.diagnosis.readable)
+      std::printf("  %s: %s\n", Shown(file).c_str(), UnreadableText(file.diagnosis).c_str());
     for (const DiagnosedLine& line : file.diagnosis.lines)
       if (line.verdict != LineVerdict::kTaken)
-        std::printf("  %s:%d: %s: %s\n", file.path.c_str(), line.number, ReasonOf(line).c_str(),
+        std::printf("  %s:%d: %s: %s\n", Shown(file).c_str(), line.number, ReasonOf(line).c_str(),
                     Visible(line.text).c_str());
     if (file.diagnosis.unreadFrom >= 0)
-      std::printf("  %s: %s\n", file.path.c_str(), UnreadText(file.diagnosis).c_str());
+      std::printf("  %s: %s\n", Shown(file).c_str(), UnreadText(file.diagnosis).c_str());
   }
 }
 
@@ -247,8 +254,10 @@ std::string JsonReplaced(const ReplacedCharacter& replaced) {
 std::string JsonFile(const LoadedFile& file) {
   std::string json = "{\"path\": " + JsonString(platform::ValidUtf8(file.path)) +
                      ", \"readable\": " + (file.diagnosis.readable ? "true" : "false");
-  if (file.diagnosis.readable) json += ", \"encoding\": \"" + std::string(TextOf(file.diagnosis.encoding).code) + "\"";
-  json += ", \"bytes\": " + std::to_string(file.diagnosis.size);
+  // A UTF-32 file is told by its mark, though not read.
+  if (file.diagnosis.readable || !IsReadableEncoding(file.diagnosis.encoding))
+    json += ", \"encoding\": \"" + std::string(NamesOf(file.diagnosis.encoding).code) + "\"";
+  json += ", \"bytes\": " + (file.diagnosis.size >= 0 ? std::to_string(file.diagnosis.size) : "null");
   json += ", \"unread_from\": " + (file.diagnosis.unreadFrom >= 0 ? std::to_string(file.diagnosis.unreadFrom) : "null");
   json += ", \"replaced\": [";
   for (size_t i = 0; i < file.diagnosis.replaced.size(); ++i)
@@ -297,7 +306,7 @@ int RunEntriesCommand(int argc, char** argv) {
   int status = 0;
   for (const LoadedFile& file : report.files) {
     if (file.diagnosis.readable) continue;
-    std::fprintf(stderr, "kavo-cli: entries: cannot read %s\n", file.path.c_str());
+    std::fputs(file.cannotRead.c_str(), stderr);
     status = 1;
   }
   return status;

@@ -1,5 +1,7 @@
 #include "tools/icalendar.h"
 
+#include "tools/terminal_text.h"
+
 namespace kavo::cli {
 namespace {
 
@@ -12,19 +14,11 @@ bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) 
 std::string EscapeText(std::string_view utf8) {
   std::string out;
   for (char c : utf8) {
-    switch (c) {
-      case '\\': out += "\\\\"; break;
-      case ';': out += "\\;"; break;
-      case ',': out += "\\,"; break;
-      case '\n': out += "\\n"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-          out += "\xEF\xBF\xBD";
-        else
-          out += c;
-    }
+    if (c == '\\' || c == ';' || c == ',') out += '\\';
+    out += c;
   }
-  return out;
+  return EscapeControls(
+      out, [](char32_t code, bool noUtf8) -> std::string { return !noUtf8 && code == '\n' ? "\\n" : "\xEF\xBF\xBD"; });
 }
 
 std::string ContentLine(std::string_view line) {

@@ -9,8 +9,9 @@
 namespace kavo::cli {
 
 // A UTF-8 text as a TEXT value: backslash, semicolon, comma and newline
-// escaped; any other control character, which a TEXT value may not hold,
-// becomes U+FFFD.
+// escaped; any other control character (terminal_text.h: C1 and the
+// bidirectional ones too), which a TEXT value may not hold or a calendar
+// should not show, and any byte that is no UTF-8 become U+FFFD.
 std::string EscapeText(std::string_view utf8);
 
 // "NAME:value" as it goes into the file: folded before 75 octets, never

@@ -152,10 +152,12 @@ void WriteCalendar(FILE* out, const MasterData& data, int32_t from, int32_t end)
 
 int RunIcsCommand(int argc, char** argv) {
   Arguments arguments = ParseArguments(argc, argv);
-  std::vector<std::string> unreadable;
-  MasterData data = ReadIntoMasterList({arguments.file}, unreadable);
-  if (!unreadable.empty()) {
-    std::fprintf(stderr, "kavo-cli: ics: cannot read %s\n", arguments.file.c_str());
+  std::string cannotRead;
+  MasterData data = ReadIntoMasterList({arguments.file}, [&](const FileRead& file) {
+    if (!file.read.readable) cannotRead = CannotReadLine("ics", file);
+  });
+  if (!cannotRead.empty()) {
+    std::fputs(cannotRead.c_str(), stderr);
     return 1;
   }
   WriteCalendar(stdout, data, arguments.from, EndOfRange(arguments.from, arguments.months));

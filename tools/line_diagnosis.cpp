@@ -1,7 +1,6 @@
 #include "tools/line_diagnosis.h"
 
 #include <cstring>
-#include <filesystem>
 
 #include "calc/calendar.h"
 #include "data/birthday_file.h"
@@ -33,22 +32,19 @@ LineVerdict Verdict(const char* text, const BirthdayLineReading& reading) {
 
 }  // namespace
 
-FileDiagnosis DiagnoseBirthdayFile(const std::string& shiftJisPath, uint32_t firstSequence) {
+FileDiagnosis DiagnoseBirthdayRead(const BirthdayRead& read, uint32_t firstSequence) {
   FileDiagnosis diagnosis;
-  BirthdayBuffer buffer;
-  BirthdayDataSource source;
-  if (!buffer.bytes() || !ReadBirthdayData(shiftJisPath.c_str(), buffer.bytes(), &source)) return diagnosis;
-  diagnosis.readable = true;
+  const BirthdayDataSource& source = read.source;
   diagnosis.encoding = source.encoding;
-  std::error_code error;
-  auto size = std::filesystem::file_size(platform::NativePathOf(shiftJisPath), error);
-  diagnosis.size = error ? 0 : static_cast<long long>(size);
-  const char* data = buffer.bytes();
+  diagnosis.size = source.size;
+  if (!read.readable) return diagnosis;
+  diagnosis.readable = true;
+  const char* data = read.buffer.bytes();
   const std::vector<TextReplacement>& replacements = source.notes.replacements;
   size_t nextReplacement = 0;
   uint32_t sequence = firstSequence;
   // A line takes the marks that lie before the byte after its terminator.
-  auto add = [&](LineVerdict verdict, const char* text, int start, int length, int next,
+  auto add = [&](LineVerdict verdict, const char* text, int length, int next, bool lostFirstByte,
                  const BirthdayLineReading& reading) {
     DiagnosedLine line{static_cast<int>(diagnosis.lines.size()) + 1,
                        verdict,
@@ -60,28 +56,30 @@ FileDiagnosis DiagnoseBirthdayFile(const std::string& shiftJisPath, uint32_t fir
                        reading.day,
                        0};
     line.notes.cut = length > kLineBytes;
-    line.notes.lostFirstByte = start > 0 && data[start - 1] != '\n';
+    line.notes.lostFirstByte = lostFirstByte;
     if (verdict == LineVerdict::kTaken) line.sequence = sequence++;
     for (; nextReplacement < replacements.size() && replacements[nextReplacement].position < next; ++nextReplacement)
       diagnosis.replaced.push_back(
           {line.number, replacements[nextReplacement].what, replacements[nextReplacement].code});
     diagnosis.lines.push_back(line);
   };
-  BirthdayDataEnd end = ScanBirthdayData(data, [&](const BirthdayDataLine& line) {
+  BirthdayDataEnd end = ScanBirthdayData(data, source.encoding, [&](const BirthdayDataLine& line) {
     // The zero bytes after a short text end the data as a last empty line
     // that is no line of the file.
     if (line.start >= source.textLength) return;
     BirthdayLineReading reading = ReadBirthdayLine(line.text);
-    add(Verdict(line.text, reading), line.text, line.start, line.length, line.next, reading);
+    add(Verdict(line.text, reading), line.text, line.length, line.next, line.lostFirstByte, reading);
   });
   if (end.openLineStart >= 0) {
     std::string text(data + end.openLineStart,
                      static_cast<size_t>(std::min(kDataLimit - end.openLineStart, kLineBytes)));
-    add(LineVerdict::kAfterLimit, text.c_str(), end.openLineStart, kDataLimit - end.openLineStart, kDataLimit, {});
+    add(LineVerdict::kAfterLimit, text.c_str(), kDataLimit - end.openLineStart, kDataLimit, end.openLineLostFirstByte,
+        {});
   }
   diagnosis.endedByNul = end.position < source.textLength;
   const long long readUpTo = source.FileOffsetOf(diagnosis.endedByNul ? end.position : source.textLength);
-  if (readUpTo < diagnosis.size) diagnosis.unreadFrom = readUpTo;
+  // A size past what the reader can tell is more than it read.
+  if (readUpTo < diagnosis.size || diagnosis.size < 0) diagnosis.unreadFrom = readUpTo;
   return diagnosis;
 }
 

@@ -1,13 +1,15 @@
 // Why the reader passed over a line of a birthday file, for the entries
-// command: the same read, scan and line reading as the reader's, without
-// making entries or moving the sequence counter; and which encoding the
-// file was read in, and which of its characters became 〓.
+// command: the reader's own read, looked at again with the same scan and
+// line reading, without making entries or moving the sequence counter; and
+// which encoding the file was read in, and which of its characters became
+// 〓.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "data/birthday_file.h"
 #include "data/text_encoding.h"
 
 namespace kavo::cli {
@@ -50,16 +52,17 @@ struct ReplacedCharacter {
 
 struct FileDiagnosis {
   bool readable = false;
+  // Also that of a UTF-32 file, which is not read.
   TextEncoding encoding = TextEncoding::kShiftJis;
-  long long size = 0;         // the file's size in bytes
+  long long size = -1;        // the file's size in bytes; -1: not known
   long long unreadFrom = -1;  // the file's bytes from here on are not read; -1: all are
   bool endedByNul = false;    // why: a line end followed by a NUL byte (else the limit)
   std::vector<DiagnosedLine> lines;
   std::vector<ReplacedCharacter> replaced;  // of the lines read, in order
 };
 
-// Reads the file at shiftJisPath again; firstSequence is the number that
-// its first taken line was given.
-FileDiagnosis DiagnoseBirthdayFile(const std::string& shiftJisPath, uint32_t firstSequence);
+// What the reader made of the read; firstSequence is the number that its
+// first taken line was given.
+FileDiagnosis DiagnoseBirthdayRead(const BirthdayRead& read, uint32_t firstSequence);
 
 }  // namespace kavo::cli

@@ -3,6 +3,7 @@
 #include "data/birthday_file.h"
 #include "data/person_lists.h"
 #include "state/app_state.h"
+#include "tools/terminal_text.h"
 #include "win16.h"
 
 namespace kavo::cli {
@@ -13,8 +14,9 @@ MasterData ReadIntoMasterList(const std::vector<std::string>& paths, const After
   for (const std::string& path : paths) {
     std::string shiftJis = platform::AdoptNativePath(path);
     uint32_t first = NextSequenceNumber();
-    LoadBirthdayFile(master, shiftJis.c_str());
-    if (afterRead) afterRead(shiftJis, first);
+    BirthdayRead read;
+    LoadBirthdayFile(master, shiftJis.c_str(), &read);
+    if (afterRead) afterRead({path, first, read});
   }
   data.title = App().DataTitle;
   char text[kEntryTextBuffer];
@@ -26,17 +28,37 @@ MasterData ReadIntoMasterList(const std::vector<std::string>& paths, const After
   return data;
 }
 
-MasterData ReadIntoMasterList(const std::vector<std::string>& paths, std::vector<std::string>& unreadable) {
-  size_t read = 0;
-  return ReadIntoMasterList(paths, [&](const std::string& shiftJisPath, uint32_t) {
-    if (!BirthdayFileReadable(shiftJisPath)) unreadable.push_back(paths[read]);
-    ++read;
+MasterData ReadIntoMasterList(const std::vector<std::string>& paths, const char* command,
+                              std::vector<std::string>& cannotRead) {
+  return ReadIntoMasterList(paths, [&](const FileRead& file) {
+    if (!file.read.readable) cannotRead.push_back(CannotReadLine(command, file));
   });
 }
 
 bool BirthdayFileReadable(const std::string& shiftJisPath) {
   BirthdayBuffer buffer;
-  return buffer.bytes() && ReadBirthdayData(shiftJisPath.c_str(), buffer.bytes());
+  return buffer.bytes() && ReadBirthdayData(shiftJisPath.c_str(), buffer.bytes(), nullptr, false);
+}
+
+EncodingNames NamesOf(TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::kShiftJis: return {"shift_jis", "Shift-JIS"};
+    case TextEncoding::kUtf8: return {"utf-8", "UTF-8"};
+    case TextEncoding::kUtf8Bom: return {"utf-8-bom", "UTF-8 (BOM)"};
+    case TextEncoding::kUtf16Le: return {"utf-16le", "UTF-16LE"};
+    case TextEncoding::kUtf16Be: return {"utf-16be", "UTF-16BE"};
+    case TextEncoding::kUtf32Le: return {"utf-32le", "UTF-32LE"};
+    case TextEncoding::kUtf32Be: return {"utf-32be", "UTF-32BE"};
+  }
+  return {"", ""};
+}
+
+std::string CannotReadLine(const char* command, const FileRead& file) {
+  std::string line = std::string("kavo-cli: ") + command + ": cannot read " + VisibleText(file.path);
+  const TextEncoding encoding = file.read.source.encoding;
+  if (!IsReadableEncoding(encoding))
+    line += std::string(": ") + NamesOf(encoding).text + " is not an encoding of birthday files";
+  return line + "\n";
 }
 
 std::string EntryName(const std::string& entryText) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/birthday_file.h"
 #include "state/person_selection.h"
 
 namespace kavo::cli {
@@ -24,19 +25,39 @@ struct MasterData {
   std::vector<MasterEntry> entries;
 };
 
-// Called after each file is read, with its path in the Shift-JIS form the
-// reader was given and the sequence number its first entry took, if any.
-using AfterRead = std::function<void(const std::string& shiftJisPath, uint32_t firstSequence)>;
+// One file as the reader read it, for those who report on it: what they
+// say comes from the bytes the entries came from.
+struct FileRead {
+  const std::string& path;  // native, as given
+  uint32_t firstSequence;   // the number its first entry took, if any
+  const BirthdayRead& read;
+};
+
+// Called after each file is read.
+using AfterRead = std::function<void(const FileRead&)>;
 
 // paths are native (UTF-8 on Linux).
 MasterData ReadIntoMasterList(const std::vector<std::string>& paths, const AfterRead& afterRead = nullptr);
 
-// Reads the files as ReadIntoMasterList does; unreadable gets the native
-// paths of those that could not be read at all.
-MasterData ReadIntoMasterList(const std::vector<std::string>& paths, std::vector<std::string>& unreadable);
+// Reads the files as ReadIntoMasterList does; cannotRead gets COMMAND's
+// CannotReadLine for each file that could not be read at all.
+MasterData ReadIntoMasterList(const std::vector<std::string>& paths, const char* command,
+                              std::vector<std::string>& cannotRead);
 
-// Whether the reader can read the file at all; it says nothing itself.
+// Whether the file at shiftJisPath reads as a birthday file at all.
 bool BirthdayFileReadable(const std::string& shiftJisPath);
+
+// The names of an encoding: for JSON ("utf-16le") and for people
+// ("UTF-16LE").
+struct EncodingNames {
+  const char* code;
+  const char* text;
+};
+EncodingNames NamesOf(TextEncoding encoding);
+
+// "kavo-cli: COMMAND: cannot read PATH" and why, when the reader tells
+// more than that the file could not be opened; the line ends in LF.
+std::string CannotReadLine(const char* command, const FileRead& file);
 
 // The name (Shift-JIS) as the lists show it: up to the TAB, without the
 // space that follows every name word.

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "tools/cli_support.h"
+#include "tools/terminal_text.h"
 
 namespace kavo::cli {
 namespace {

@@ -12,6 +12,7 @@
 #include "tools/desktop_notification.h"
 #include "tools/master_list.h"
 #include "tools/rhythm_report.h"
+#include "tools/terminal_text.h"
 #include "win16.h"
 
 namespace kavo::cli {
@@ -92,7 +93,7 @@ std::vector<Notification> RemindersOf(const MasterData& data, int32_t day, int d
 int RunRemindCommand(int argc, char** argv) {
   DayArguments arguments = ParseDayArguments("remind", kUsage, {"--dry-run"}, argc, argv);
   std::vector<std::string> unreadable;
-  MasterData data = ReadIntoMasterList(arguments.files, unreadable);
+  MasterData data = ReadIntoMasterList(arguments.files, "remind", unreadable);
   std::vector<Notification> notifications = RemindersOf(data, arguments.day, arguments.days);
   int status = 0;
   if (arguments.Has("--dry-run")) {
@@ -107,8 +108,7 @@ int RunRemindCommand(int argc, char** argv) {
     std::fprintf(stderr, "kavo-cli: remind: %s\n", failure.c_str());
     status = 1;
   }
-  for (const std::string& path : unreadable)
-    std::fprintf(stderr, "kavo-cli: remind: cannot read %s\n", VisibleText(path).c_str());
+  for (const std::string& line : unreadable) std::fputs(line.c_str(), stderr);
   return unreadable.empty() ? status : 1;
 }
 

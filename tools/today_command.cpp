@@ -93,26 +93,33 @@ void PrintLine(std::vector<std::string> cells, const std::vector<int>& widths) {
   std::printf("%s\n", line.c_str());
 }
 
+// The title and the names come from the file: they are escaped before
+// they are measured, so that the columns line up as the terminal shows them.
 void PrintPlain(const std::string& title, const std::vector<PersonDay>& people, int32_t day) {
   std::printf("%s（%s）  %s\n", FormatIsoDate(day).c_str(), JapaneseWeekday(day),
-              platform::ShiftJisToUtf8(title).c_str());
+              VisibleText(platform::ShiftJisToUtf8(title)).c_str());
+  std::vector<std::string> names;
   int nameColumn = TerminalWidth("名前");
-  for (const PersonDay& person : people)
-    nameColumn = std::max(nameColumn, std::min(TerminalWidth(person.name), kMaxNameColumn));
+  for (const PersonDay& person : people) {
+    names.push_back(VisibleText(person.name));
+    nameColumn = std::max(nameColumn, std::min(TerminalWidth(names.back()), kMaxNameColumn));
+  }
   const std::vector<int> widths = {nameColumn, 2, 10, kRhythmColumn, kRhythmColumn, kRhythmColumn, kTripleColumn, 0};
   PrintLine({"名前", "性", "誕生日", "身体", "感情", "知性", "トリプルクリティカル日", "誕生日"}, widths);
-  for (const PersonDay& person : people)
-    PrintLine({person.name, SexJapanese(person.sex), FormatIsoDate(person.birth), RhythmCell(person, 0),
+  for (size_t i = 0; i < people.size(); ++i) {
+    const PersonDay& person = people[i];
+    PrintLine({names[i], SexJapanese(person.sex), FormatIsoDate(person.birth), RhythmCell(person, 0),
                RhythmCell(person, 1), RhythmCell(person, 2), TripleCell(person), BirthdayCell(person)},
               widths);
+  }
 }
 
 }  // namespace
 
 int RunTodayCommand(int argc, char** argv) {
   DayArguments arguments = ParseDayArguments("today", kUsage, {"--json"}, argc, argv);
-  std::vector<std::string> unreadable;
-  MasterData data = ReadIntoMasterList(arguments.files, unreadable);
+  std::vector<std::string> unreadable;  // lines for standard error
+  MasterData data = ReadIntoMasterList(arguments.files, "today", unreadable);
   std::vector<PersonDay> people;
   people.reserve(data.entries.size());
   for (const MasterEntry& entry : data.entries) {
@@ -125,7 +132,7 @@ int RunTodayCommand(int argc, char** argv) {
     PrintJson(people, arguments.day);
   else
     PrintPlain(data.title, people, arguments.day);
-  for (const std::string& path : unreadable) std::fprintf(stderr, "kavo-cli: today: cannot read %s\n", path.c_str());
+  for (const std::string& line : unreadable) std::fputs(line.c_str(), stderr);
   return unreadable.empty() ? 0 : 1;
 }
 

@@ -76,6 +76,18 @@ TEST_P(FileEncodingTest, GivesTheSameListsAndCaption) {
 
 INSTANTIATE_TEST_SUITE_P(Files, FileEncodingTest, ::testing::ValuesIn(kEncodings), ::testing::PrintToStringParamName());
 
+// UTF-32 is no encoding of a birthday file: the window says what it says of
+// a file it cannot read, and shows its own name.
+TEST_F(ProgramTest, AUtf32FileIsReportedAsAFileThatCannotBeRead) {
+  std::string utf32 = "\xFF\xFE" + std::string(2, '\0');
+  for (char c : std::string("A 1990 1 1\r\n")) utf32 += c + std::string(3, '\0');
+  Start(WriteBytes("KAVO.BIR", utf32));
+  EXPECT_EQ(MasterHeads(), std::vector<std::string>{});
+  EXPECT_EQ(boxes_, std::vector<std::string>{
+                        "指定されたファイルが存在しないか、またはファイル内に有効な誕生日データがありません。"});
+  EXPECT_EQ(Caption(), "カボラ");
+}
+
 class LoadPathTest : public ProgramTest {
  protected:
   void TearDown() override {

@@ -2,11 +2,13 @@
 // text they become.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "data/birthday_file.h"
 #include "tests/data/data_test_support.h"
+#include "tests/support/row_name.h"
 #include "tests/support/unicode_text.h"
 
 namespace kavo {
@@ -78,6 +80,74 @@ TEST(UnicodeFileTest, CharacterThatShiftJisLacksIsAMarkInTheName) {
   EXPECT_EQ(Heads(result), (std::vector<std::string>{"〓野 花子 \t726468\tF\t", "〓 \t726865\tN\t"}));
 }
 
+struct CornerCase {
+  const char* name;
+  std::string bytes;
+  std::vector<std::string> heads;
+  bool read;  // else nothing is read and the title stays empty
+};
+
+void PrintTo(const CornerCase& row, std::ostream* out) { *out << row.name; }
+
+std::string Utf32LeBytes(const std::string& ascii) {
+  std::string bytes = "\xFF\xFE" + std::string(2, '\0');
+  for (char c : ascii) bytes += std::string(1, c) + std::string(3, '\0');
+  return bytes;
+}
+
+// ﾏｷﾎ・ﾕｷ and ﾕｷ in code page 932, which are valid UTF-8 as well.
+const std::string kKanaNames = "\xCF\xB7\xCE\x81\x45\xD5\xB7 1990 1 1\r\n\xD5\xB7 1985 3 3\r\n";
+const std::string kJoinedLine = Utf8(u8"鈴木 1990 1 1\r\n");
+const std::string kYamaCrOnly = Utf8(u8"山 1990 1 1\r山 1991 2 2\r");
+
+const CornerCase kCornerCases[] = {
+    {"KanaBeforeAMiddleDotStayShiftJis", kKanaNames, {"ﾏｷﾎ・ﾕｷ \t726468\tN\t", "ﾕｷ \t724703\tN\t"}, true},
+    {"MarkOfAJoinedUtf8FileIsDropped",
+     kUtf8Mark + kJoinedLine + kUtf8Mark + kJoinedLine,
+     {"鈴木 \t726468\tN\t", "鈴木 \t726468\tN\t"},
+     true},
+    {"MarkOfAJoinedUtf16FileIsDropped",
+     kUtf16BeMark + Utf16Bytes(kJoinedLine, true) + kUtf16BeMark + Utf16Bytes(kJoinedLine, true),
+     {"鈴木 \t726468\tN\t", "鈴木 \t726468\tN\t"},
+     true},
+    {"Utf8CrAloneLosesNoByte", kUtf8Mark + kYamaCrOnly, {"山 \t726468\tN\t", "山 \t726865\tN\t"}, true},
+    {"Utf16CrAloneLosesNoByte",
+     kUtf16LeMark + Utf16Bytes(kYamaCrOnly, false),
+     {"山 \t726468\tN\t", "山 \t726865\tN\t"},
+     true},
+    {"Utf8CrLfIsOneLineEnd", Utf8(u8"山 1990 1 1\r\n\r\n山 1991 2 2"), {"山 \t726468\tN\t", "山 \t726865\tN\t"}, true},
+    {"Utf8NulAloneLosesNoByte",
+     std::string("\xEF\xBB\xBF"
+                 "A 1990 1 1\0B 1991 2 2\n",
+                 25),
+     {"A \t726468\tN\t", "B \t726865\tN\t"},
+     true},
+    // The format's own rule: the byte after the CR goes, here the lead byte of 山.
+    {"ShiftJisCrAloneSkipsTheByteAfterIt",
+     "\x8E\x52 1990 1 1\r\x8E\x52 1991 2 2\r",
+     {"\x8E\x52 \t726468\tN\t", "R \t726865\tN\t"},
+     true},
+    {"Utf32LeIsNotRead", Utf32LeBytes("A 1990 1 1\r\n"), {}, false},
+    {"Utf32BeIsNotRead",
+     std::string("\0\0\xFE\xFF\0\0\0A\0\0\0 \0\0\0"
+                 "1\0\0\0"
+                 "9",
+                 20),
+     {},
+     false},
+};
+
+class EncodingCornerTest : public ::testing::TestWithParam<CornerCase> {};
+
+TEST_P(EncodingCornerTest, GivesTheEntriesOfItsText) {
+  const CornerCase& row = GetParam();
+  const LoadResult result = LoadBytes(row.bytes);
+  EXPECT_EQ(Heads(result), row.heads);
+  EXPECT_EQ(result.title.empty(), !row.read) << result.title;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, EncodingCornerTest, ::testing::ValuesIn(kCornerCases), kavo::test::RowName());
+
 TEST(UnicodeFileTest, ReadingTellsTheEncodingAndTheMarks) {
   testing::TempFolder folder;
   BirthdayBuffer buffer, shiftJisBuffer;
@@ -97,6 +167,12 @@ TEST(UnicodeFileTest, ReadingTellsTheEncodingAndTheMarks) {
   EXPECT_EQ(source.encoding, TextEncoding::kShiftJis);
   EXPECT_EQ(source.textLength, 13);
   EXPECT_EQ(source.FileOffsetOf(5), 5);
+
+  path = folder.Write("c.bir", Utf32LeBytes("A 1990 1 1\n"));
+  EXPECT_FALSE(ReadBirthdayData(path.c_str(), buffer.bytes(), &source));
+  EXPECT_EQ(source.encoding, TextEncoding::kUtf32Le);
+  EXPECT_EQ(source.textLength, 0);
+  EXPECT_EQ(std::string(buffer.bytes(), 8), std::string(8, '\0')) << "the buffer holds no text";
 }
 
 }  // namespace

@@ -216,8 +216,8 @@ TEST(ScanBirthdayDataTest, TellsWhereTheDataEnd) {
   std::string bytes = "A\r\nBB\r";
   std::copy(bytes.begin(), bytes.end(), buffer.bytes());
   std::vector<int> starts;
-  BirthdayDataEnd end =
-      ScanBirthdayData(buffer.bytes(), [&](const BirthdayDataLine& line) { starts.push_back(line.start); });
+  BirthdayDataEnd end = ScanBirthdayData(buffer.bytes(), TextEncoding::kShiftJis,
+                                         [&](const BirthdayDataLine& line) { starts.push_back(line.start); });
   EXPECT_EQ(starts, (std::vector<int>{0, 3}));
   EXPECT_EQ(end.position, 6);
   EXPECT_EQ(end.openLineStart, -1);

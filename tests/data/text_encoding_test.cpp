@@ -67,6 +67,18 @@ const DetectionCase kDetectionCases[] = {
     {"CharacterCutInsideIsShiftJis", Utf8(u8"山") + "\xE5\xA4 ", TextEncoding::kShiftJis},
     {"HalfWidthPairsAloneAreShiftJis", "\xCF\xB7 1990 1 1 F\r\n", TextEncoding::kShiftJis},  // ﾏｷ, as UTF-8 Ϸ
     {"HalfWidthPairsBesideUtf8", "\xCF\xB7 " + Utf8(u8"山"), TextEncoding::kUtf8},
+    // ﾏｷﾎ・ﾕｷ and ﾕｷ: as UTF-8 Ϸ, the unassigned U+0381, E and Շ.
+    {"KanaBeforeMiddleDotIsShiftJis", "\xCF\xB7\xCE\x81\x45\xD5\xB7 1990 1 1\r\n\xD5\xB7 1985 3 3\r\n",
+     TextEncoding::kShiftJis},
+    {"KanaBeforeIdeographicSpaceIsShiftJis", "\xD0\x81\x40\xD5\xB7 1990 1 1\r\n", TextEncoding::kShiftJis},  // ﾐ　ﾕｷ
+    {"KanaBeforeParenthesisIsShiftJis", "\xD5\xB7\xC3\x81\x69 1990 1 1\r\n", TextEncoding::kShiftJis},  // ﾕｷﾃ（
+    {"UnassignedCodePointOutweighsKanji", "\xCE\x81\x45 \xE8\x8A\xB1\xE8\x8A\xB1 1990 1 1\r\n",
+     TextEncoding::kShiftJis},
+    {"Utf8OfCharactersShiftJisLacksOnlyIsShiftJis", Utf8(u8"✨ 1990 1 1\n"), TextEncoding::kShiftJis},
+    {"Utf8KanjiOutweighACharacterShiftJisLacks", Utf8(u8"✨山田 1990 1 1\n"), TextEncoding::kUtf8},
+    {"Utf32LeMark", std::string("\xFF\xFE\0\0A\0\0\0", 8), TextEncoding::kUtf32Le},
+    {"Utf32BeMark", std::string("\0\0\xFE\xFF\0\0\0A", 8), TextEncoding::kUtf32Be},
+    {"Utf16LeMarkBeforeAnotherCharacter", std::string("\xFF\xFE\0\x4E", 4), TextEncoding::kUtf16Le},
 };
 
 class DetectTextEncodingTest : public ::testing::TestWithParam<DetectionCase> {};
@@ -125,6 +137,25 @@ TEST(ShiftJisFileTest, NoNameOfOneCharacterOrOfHalfWidthKatakanaIsTakenForUtf8) 
   check(check, 3);
 }
 
+// A katakana before a double-byte character, such as ﾎ・ or ﾐ　, can be
+// valid UTF-8 too.
+TEST(ShiftJisFileTest, NoNameOfAKatakanaBeforeADoubleByteCharacterIsTakenForUtf8) {
+  int takenForUtf8 = 0;
+  for (int kana = 0xA1; kana <= 0xDF; ++kana) {
+    for (int lead = 0x81; lead <= 0xFC; ++lead) {
+      if (lead > 0x9F && lead < 0xE0) continue;
+      for (int trail = 0x40; trail <= 0xFC; ++trail) {
+        if (trail == 0x7F) continue;
+        std::string file = {static_cast<char>(kana), static_cast<char>(lead), static_cast<char>(trail)};
+        file += " 1990 1 1 F\r\n";
+        if (Detect(file) != TextEncoding::kShiftJis && ++takenForUtf8 <= 20)
+          ADD_FAILURE() << std::hex << kana << " " << lead << trail;
+      }
+    }
+  }
+  EXPECT_EQ(takenForUtf8, 0);
+}
+
 TEST(ConvertToShiftJisTest, EveryCharacterAsIconvWritesCodePage932) {
   std::string all;
   std::vector<char32_t> characters;
@@ -152,6 +183,7 @@ TEST(ConvertToShiftJisTest, EveryCharacterAsIconvWritesCodePage932) {
     std::getline(expected, want);
     std::getline(converted, got);
     if (want == "?") want = kGeta;
+    if (c == 0xFEFF) want = "";  // the mark of a joined file is dropped
     if (got != want && ++differences <= 20) ADD_FAILURE() << "U+" << std::hex << static_cast<uint32_t>(c);
   }
   EXPECT_EQ(differences, 0);

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <cstdio>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "tests/support/temp_folder.h"
 #include "tests/support/unicode_text.h"
@@ -190,6 +195,30 @@ TEST_F(EntriesCommandTest, LfLineEndsAreNoFault) {
     EXPECT_NE(json.out.find(expected), std::string::npos) << expected << "\n" << json.out;
 }
 
+// Only a Shift-JIS file skips the byte after a CR; a converted one keeps
+// every byte of 山.
+TEST_F(EntriesCommandTest, CrLineEndsOfAUtf8FileLoseNoByte) {
+  CliResult json = RunCli("entries --json " + Write("cr.bir", "\xEF\xBB\xBF山 1990 1 1\r山 1991 2 2\r"));
+  for (const char* expected : {R"("name": "山", "birth": "1990-01-01")", R"("name": "山", "birth": "1991-02-02")",
+                               R"("line": 2, "notes": []})"})
+    EXPECT_NE(json.out.find(expected), std::string::npos) << expected << "\n" << json.out;
+  EXPECT_EQ(json.out.find("first_byte_skipped"), std::string::npos) << json.out;
+}
+
+TEST_F(EntriesCommandTest, AUtf32FileIsNamedAndNotRead) {
+  std::string utf32 = "\xFF\xFE" + std::string(2, '\0');
+  for (char c : std::string("A 1990 1 1\r\n")) utf32 += c + std::string(3, '\0');
+  std::string path = Write("utf32.bir", utf32);
+  CliResult plain = RunCli("entries " + path);
+  EXPECT_EQ(plain.status, 1);
+  EXPECT_NE(plain.out.find("名簿 0 人\n"), std::string::npos) << plain.out;
+  EXPECT_NE(plain.out.find("  " + path + ": 読めないファイル（UTF-32LE は誕生日ファイルの文字コードではない）\n"),
+            std::string::npos)
+      << plain.out;
+  CliResult json = RunCli("entries --json " + path);
+  EXPECT_NE(json.out.find(R"("readable": false, "encoding": "utf-32le", "bytes": 52)"), std::string::npos) << json.out;
+}
+
 // The limits count Shift-JIS bytes; what is not read is told in bytes of
 // the file.
 TEST_F(EntriesCommandTest, UnreadBytesOfAUtf8FileAreCountedInTheFile) {
@@ -238,6 +267,76 @@ TEST_F(EntriesCommandTest, ControlBytesOfTheFileAreEscaped) {
   EXPECT_EQ(result.out.find('\x7f'), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("データ名 \\x1b]0;owned\\x07\\x1b[2J\\x7fend\n"), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("A\\x1b[31mB"), std::string::npos) << result.out;
+}
+
+struct FileVersion {
+  std::string bytes;
+  const char* encoding;
+  int firstLine;  // of its people
+};
+
+constexpr int kVersionPeople = 1000;
+
+size_t Count(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// One family in each encoding, each with its people on other lines.
+std::vector<FileVersion> FamilyVersions() {
+  std::string people;
+  for (int i = 0; i < kVersionPeople; ++i) people += "A 1990 1 1\r\n";
+  auto text = [&](int version) {
+    return "TITLE=v" + std::to_string(version) + "\r\n" + std::string(static_cast<size_t>(version) * 2, '\n') + people;
+  };
+  auto utf16 = [](const std::string& ascii, bool bigEndian) {
+    return std::string(bigEndian ? "\xFE\xFF" : "\xFF\xFE") +
+           kavo::testing::Utf16Bytes(std::u16string(ascii.begin(), ascii.end()), bigEndian);
+  };
+  return {
+      {text(0), "shift_jis", 2},
+      {"\xE5\xB1\xB1\n" + text(1), "utf-8", 5},  // 山 makes it UTF-8
+      {"\xEF\xBB\xBF" + text(2), "utf-8-bom", 6},
+      {utf16(text(3), false), "utf-16le", 8},
+      {utf16(text(4), true), "utf-16be", 10},
+  };
+}
+
+// Another program replaces the file with one version after the other as
+// fast as it can; every report still comes from one version: its title,
+// encoding, size, lines and entries agree.
+TEST_F(EntriesCommandTest, AReportAgreesWithItselfWhileTheFileIsReplaced) {
+  const std::vector<FileVersion> versions = FamilyVersions();
+  std::vector<std::string> paths;
+  for (size_t i = 0; i < versions.size(); ++i) paths.push_back(Write("v" + std::to_string(i), versions[i].bytes));
+  const std::string target = temp.Path("family.bir"), fresh = temp.Path("fresh");
+  ASSERT_EQ(link(paths[0].c_str(), target.c_str()), 0);
+  std::atomic<bool> stop = false;
+  std::thread replacer([&] {
+    for (size_t i = 1; !stop; i = (i + 1) % paths.size())
+      if (link(paths[i].c_str(), fresh.c_str()) == 0) std::rename(fresh.c_str(), target.c_str());
+  });
+  int disagreeing = 0;
+  for (int run = 0; run < 100 && disagreeing < 3; ++run) {
+    const std::string json = RunCli("entries --json " + target).out;
+    const size_t title = json.find("\"title\": \"v");
+    ASSERT_NE(title, std::string::npos) << json.substr(0, 200);
+    const FileVersion& version = versions[static_cast<size_t>(json[title + 11] - '0')];
+    const std::string origin = "\"file\": \"" + target + "\", \"line\": ";
+    const std::string encoding =
+        "\"encoding\": \"" + std::string(version.encoding) + "\", \"bytes\": " + std::to_string(version.bytes.size());
+    const bool agrees =
+        json.find(encoding) != std::string::npos && Count(json, origin) == kVersionPeople &&
+        json.find(origin + std::to_string(version.firstLine) + ",") != std::string::npos &&
+        json.find(origin + std::to_string(version.firstLine + kVersionPeople - 1) + ",") != std::string::npos;
+    if (!agrees) {
+      ADD_FAILURE() << "run " << run << ": " << json.substr(0, 200) << " ... " << json.substr(json.size() - 300);
+      ++disagreeing;
+    }
+  }
+  stop = true;
+  replacer.join();
 }
 
 TEST_F(EntriesCommandTest, BadArgumentsGiveStatusTwo) {

@@ -142,6 +142,17 @@ TEST_F(TodayCommandTest, PlainLinesUpEveryColumnWhateverTheNames) {
   EXPECT_EQ(kavo::cli::TerminalWidth(lines[1].substr(0, triple)), 20 + 12 + 3 * 14) << lines[1];
 }
 
+// A name's controls are escaped before the columns are measured, so they
+// still line up as the terminal shows them.
+TEST_F(TodayCommandTest, EscapedNamesLineUpToo) {
+  std::string file = Write("A\x1b[31mB 1970-10-03\r\nLonger Name 1985-06-15\r\n");
+  std::vector<std::string> lines = Lines(file + " --date 2025-06-15 --days 0");
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_TRUE(lines[2].starts_with("A\\x1b[31mB   －  1970-10-03")) << lines[2];
+  EXPECT_TRUE(lines[3].starts_with("Longer Name  －  1985-06-15")) << lines[3];
+  EXPECT_EQ(lines[2].find("1970"), lines[3].find("1985"));
+}
+
 TEST_F(TodayCommandTest, ATripleCriticalDayStandsOut) {
   std::string file = Write("Single 1990-01-01\r\nPair 1990-01-02\r\nSecond 1989-12-31\r\n");
   std::vector<std::string> lines = Lines(file + " --date 2001-02-11");

@@ -15,6 +15,7 @@
 #include "tools/commands.h"
 #include "tools/master_list.h"
 #include "tools/output_file.h"
+#include "tools/terminal_text.h"
 #include "win16.h"
 #include "win16/native_text.h"
 

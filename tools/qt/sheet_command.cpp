@@ -86,8 +86,8 @@ int RunSheetCommand(int argc, char** argv) {
   std::optional<OutputTarget> output = CheckOutput("sheet", arguments.output, arguments.files);
   if (!output) return 1;
   std::vector<std::string> unreadable;
-  MasterData data = ReadIntoMasterList(arguments.files, unreadable);
-  for (const std::string& path : unreadable) std::fprintf(stderr, "kavo-cli: sheet: cannot read %s\n", path.c_str());
+  MasterData data = ReadIntoMasterList(arguments.files, "sheet", unreadable);
+  for (const std::string& line : unreadable) std::fputs(line.c_str(), stderr);
   // A sheet of nobody's files would only replace the output with nothing.
   if (unreadable.size() == arguments.files.size()) return 1;
   CalendarDate month = DateFromDayNumber(arguments.month);

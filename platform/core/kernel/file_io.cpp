@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <set>
 #include <string>
 
@@ -50,6 +52,14 @@ UINT _lread(HFILE file, void* buffer, UINT count) {
     done += static_cast<UINT>(got);
   }
   return done;
+}
+
+LONG _llseek(HFILE file, LONG offset, int origin) {
+  constexpr int kOrigins[] = {SEEK_SET, SEEK_CUR, SEEK_END};
+  if (!IsOpenFile(file) || origin < 0 || origin > 2) return HFILE_ERROR;
+  off_t position = lseek(file, offset, kOrigins[origin]);
+  if (position < 0 || position > INT32_MAX) return HFILE_ERROR;
+  return static_cast<LONG>(position);
 }
 
 HFILE _lclose(HFILE file) {

@@ -12,8 +12,11 @@
 // OF_SHARE_DENY_WRITE is accepted and has no effect, the file being open
 // only for the length of one read. _lread reads until count bytes, the end
 // of the file or an error, and gives the number read, or HFILE_ERROR when
-// nothing could be read because of an error. A path that the host adopted
-// (see native_text.h) opens the native file it stands for.
+// nothing could be read because of an error. _llseek moves the position
+// from the start (0), the current position (1) or the end (2) and gives the
+// new one, or HFILE_ERROR when it would lie before the start or past what a
+// LONG holds. A path that the host adopted (see native_text.h) opens the
+// native file it stands for.
 #pragma once
 
 #include "win16/types.h"
@@ -36,4 +39,5 @@ inline constexpr int OF_SHARE_DENY_WRITE = 0x0020;
 
 HFILE _lopen(LPCSTR path, int mode);
 UINT _lread(HFILE file, void* buffer, UINT count);
+LONG _llseek(HFILE file, LONG offset, int origin);
 HFILE _lclose(HFILE file);

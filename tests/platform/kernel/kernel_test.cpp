@@ -50,6 +50,24 @@ TEST(FileTest, ReadsAtMostTheCountAndThenTheRest) {
   EXPECT_EQ(_lread(file, buffer, 1), static_cast<UINT>(HFILE_ERROR)) << "closed";
 }
 
+TEST(FileTest, SeekGivesThePositionFromEachOrigin) {
+  TempFolder dir;
+  std::string path = dir.Write("a.bir", "0123456789");
+  HFILE file = _lopen(path.c_str(), OF_READ);
+  ASSERT_NE(file, HFILE_ERROR);
+  EXPECT_EQ(_llseek(file, 0, 2), 10) << "the end is the size";
+  EXPECT_EQ(_llseek(file, 3, 0), 3);
+  EXPECT_EQ(_llseek(file, 2, 1), 5);
+  char buffer[2];
+  EXPECT_EQ(_lread(file, buffer, 2), 2u);
+  EXPECT_EQ(std::string(buffer, 2), "56");
+  EXPECT_EQ(_llseek(file, -1, 0), HFILE_ERROR) << "before the start";
+  EXPECT_EQ(_llseek(file, 0, 3), HFILE_ERROR) << "no such origin";
+  EXPECT_EQ(_llseek(file, 0, 1), 7) << "a refused move leaves the position";
+  _lclose(file);
+  EXPECT_EQ(_llseek(file, 0, 2), HFILE_ERROR) << "closed";
+}
+
 TEST(FileTest, WhatIsNoRegularFileDoesNotOpen) {
   TempFolder dir;
   std::string fifo = dir.path() + "/fifo";
