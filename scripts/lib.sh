@@ -112,7 +112,8 @@ kavo_package() {
   version=$(dpkg-parsechangelog -l "$KAVO_ROOT/debian/changelog" -S Version)
   upstream=${version%-*}
   source="$dir/kavo-$upstream"
-  rm -rf "$dir"
+  # Only what an earlier run made goes: DIR may hold other files.
+  rm -rf "$source" "$dir"/kavo_"$upstream"* "$dir"/kavo_"$version"_* "$dir"/kavo-dbgsym_"$version"_* "$dir/build.log"
   mkdir -p "$source"
   kavo_project_files | tar -C "$KAVO_ROOT" -cf - --verbatim-files-from -T - | tar -C "$source" -xf - --no-same-permissions
   # The upstream tarball: the same bytes from the same tree.
