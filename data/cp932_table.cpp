@@ -2,8 +2,8 @@
 // writes them: for each lead byte in use, the character (U+0000 to U+FFFF)
 // whose conversion gives each of the 188 codes of its row, 0 where none
 // does. The rows F0 to F9 (the user-defined characters U+E000 to U+E757)
-// follow a rule and are left to text_encoding.cpp. Generated once from
-// iconv and pasted here; tests/data checks every character against iconv.
+// follow a rule and are left to text_encoding.cpp. Written by
+// data/make_cp932_table.py; tests/data checks every character against iconv.
 #include "data/cp932_table.h"
 
 namespace kavo {

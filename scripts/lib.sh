@@ -47,7 +47,8 @@ KAVO_BUILD_PACKAGES=(g++ cmake ninja-build pkgconf qt6-base-dev libfontconfig-de
 KAVO_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev clang-14 libclang-rt-14-dev xvfb openbox xdotool
   x11-utils imagemagick faketime xauth desktop-file-utils appstream libxml2-utils shared-mime-info groff-base
   librsvg2-bin dpkg-dev file gcal poppler-utils dbus dbus-daemon
-  at-spi2-core python3-pyatspi lintian weston qt6-wayland strace locales dunst hicolor-icon-theme systemd)
+  at-spi2-core python3-pyatspi lintian weston qt6-wayland strace locales dunst hicolor-icon-theme systemd mandoc
+  python3)
 # What scripts/lint adds: the formatter, clang-tidy and the shell checker.
 # shellcheck disable=SC2034
 KAVO_LINT_PACKAGES=(clang-format-14 clang-tidy-14 shellcheck)
@@ -87,18 +88,56 @@ kavo_build_quietly() {
   fi
 }
 
-# The maintainer that the tests' builds put into the package: a marker, never
-# a release's contact.
-KAVO_TEST_CONTACT="KAVO Test Build Not For Release <test-build@kavo.invalid>"
+# What scripts/package adds to what building needs; debian/control names
+# the rest, which apt-get build-dep installs.
+# shellcheck disable=SC2034
+KAVO_PACKAGE_PACKAGES=(dpkg-dev debhelper)
 
-# kavo_package DIR [CMAKE_OPTION...]: builds the Debian package as a packager
-# does (no tests, Debian's hardening flags) into DIR and makes DIR/kavo_*.deb.
+# kavo_project_files: the project's files, one a line, relative to the
+# tree: git's list in a clone, and without git (a minimal system, an
+# unpacked tarball) every file outside the build folders.
+kavo_project_files() {
+  if command -v git >/dev/null && git -C "$KAVO_ROOT" rev-parse --git-dir >/dev/null 2>&1; then
+    git -C "$KAVO_ROOT" ls-files
+  else
+    (cd "$KAVO_ROOT" && find . -path ./.git -prune -o -path './build*' -prune -o -path ./out -prune -o -type f -print |
+      sed 's|^\./||' | sort)
+  fi
+}
+
+# kavo_package DIR: builds the Debian source and binary packages as a
+# Debian build server does, from a copy of the tree in DIR, into DIR:
+# DIR/kavo_VERSION.orig.tar.xz is the tree without debian/. The copy's
+# files take the caller's umask, as a checkout would. DEB_BUILD_OPTIONS
+# and DEB_BUILD_PROFILES pass on (nocheck: without the tests).
 kavo_package() {
-  local dir=$1; shift
-  kavo_build "$dir" -DBUILD_TESTING=OFF -DKAVO_WITH_BENCH=OFF -DKAVO_DEBIAN_BUILD_FLAGS=ON \
-    -DKAVO_PACKAGE_CONTACT="$KAVO_TEST_CONTACT" "$@"
-  rm -f "$dir"/kavo_*.deb
-  cpack --config "$dir/CPackConfig.cmake" -B "$dir" >"$dir/cpack.log" 2>&1 || { cat "$dir/cpack.log" >&2; return 1; }
+  local dir=$1 version upstream source log status=0
+  kavo_install "${KAVO_PACKAGE_PACKAGES[@]}"
+  version=$(dpkg-parsechangelog -l "$KAVO_ROOT/debian/changelog" -S Version)
+  upstream=${version%-*}
+  source="$dir/kavo-$upstream"
+  # Only what an earlier run made goes: DIR may hold other files.
+  rm -rf "$source" "$dir"/kavo_"$upstream"* "$dir"/kavo_"$version"_* "$dir"/kavo-dbgsym_"$version"_* "$dir/build.log"
+  mkdir -p "$source"
+  kavo_project_files | tar -C "$KAVO_ROOT" -cf - --verbatim-files-from -T - | tar -C "$source" -xf - --no-same-permissions
+  # The upstream tarball: the same bytes from the same tree.
+  tar -C "$dir" -cf - --sort=name --owner=0 --group=0 --numeric-owner --mode=go=rX,u+rw,a-s \
+    --mtime="@$(dpkg-parsechangelog -l "$source/debian/changelog" -S Timestamp)" --exclude="kavo-$upstream/debian" \
+    "kavo-$upstream" | xz -6 -T1 >"$dir/kavo_$upstream.orig.tar.xz"
+  if ! (cd "$source" && dpkg-checkbuilddeps >/dev/null 2>&1); then
+    echo "Installing what debian/control says the package's build needs"
+    log=$(mktemp)
+    { kavo_as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+      kavo_as_root env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq --no-install-recommends "$source"
+    } >"$log" 2>&1 || status=$?
+    [ "$status" = 0 ] || cat "$log" >&2
+    rm -f "$log"
+    [ "$status" = 0 ] || return "$status"
+  fi
+  local parallel=()
+  [[ ${DEB_BUILD_OPTIONS:-} == *parallel=* ]] || parallel=(-j"$(nproc)")
+  (cd "$source" && dpkg-buildpackage -us -uc "${parallel[@]}") >"$dir/build.log" 2>&1 ||
+    { tail -n 60 "$dir/build.log" >&2; echo "dpkg-buildpackage failed: $dir/build.log" >&2; return 1; }
 }
 
 # kavo_flaky_tests: reads the output of "ctest --repeat until-pass:N" on

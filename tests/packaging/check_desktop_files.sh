@@ -40,9 +40,15 @@ check_mime() {
   grep -qxF 'application/x-kavo-birthdays text/plain' "$scratch/mime/subclasses" || fail "not a sub-class of text/plain"
 }
 
+# As man shows a page in a UTF-8 locale and in the C locale, where groff
+# drops every character it cannot show with a warning; and mandoc's lint.
 check_man() {
   local page
-  for page in "$@"; do quiet groff -man -ww -z -K utf8 -Tutf8 "$page"; done
+  for page in "$@"; do
+    quiet groff -man -ww -z -K utf8 -Tutf8 "$page"
+    quiet env LC_ALL=C groff -man -ww -z -K utf8 -Tascii "$page"
+    quiet mandoc -Tlint "$page"
+  done
 }
 
 pixels() { /usr/bin/convert "$1" -depth 8 rgba:- | md5sum; }

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# What an install puts where, and the Debian package made from it:
-#   install BUILD_DIR EXPECTED_LIST HAS_KAVO | deb BUILD_DIR EXPECTED_LIST HAS_KAVO
+# What an install puts where:
+#   check_install.sh BUILD_DIR EXPECTED_LIST HAS_KAVO
 # EXPECTED_LIST holds the files under the prefix /usr; HAS_KAVO is 1 when
 # the build has the program itself (it has Qt), whose binary and the
 # drawing helper of kavo-cli then belong there too.
 set -euo pipefail
-mode=$1 build=$2 list=$3 has_kavo=$4
+build=$1 list=$2 has_kavo=$3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -17,7 +17,7 @@ expected() {
 
 same_files() {
   local actual=$1
-  diff -u <(expected) <(sort <<<"$actual") >&2 || fail "$mode: the files differ from $list (- expected, + found)"
+  diff -u <(expected) <(sort <<<"$actual") >&2 || fail "the files differ from $list (- expected, + found)"
 }
 
 check_install() {
@@ -32,19 +32,4 @@ check_install() {
   done
 }
 
-check_deb() {
-  cpack --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
-    { cat "$scratch/cpack.log" >&2; fail "cpack"; }
-  local deb
-  deb=$(ls "$scratch"/out/kavo_*.deb)
-  [ "$(dpkg-deb -f "$deb" Package)" = kavo ] || fail "package name"
-  local depends
-  depends=$(dpkg-deb -f "$deb" Depends)
-  grep -q 'libc6 (>=' <<<"$depends" || fail "no library dependencies computed: $depends"
-  grep -q 'fonts-ipafont-gothic' <<<"$depends" || fail "the font is missing from: $depends"
-  if [ "$has_kavo" = 1 ]; then grep -q 'libqt6widgets6' <<<"$depends" || fail "Qt is missing from: $depends"; fi
-  [ "$(dpkg-deb -f "$deb" Recommends)" = "xdg-utils, qt6-wayland, libnotify-bin, libglib2.0-bin" ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
-  same_files "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||')"
-}
-
-"check_$mode"
+check_install
