@@ -80,20 +80,29 @@ class ChartParts {
   struct Part {
     QImage image;
     std::vector<std::pair<size_t, uint32_t>> drawn;  // index in the chart, pixel
+    std::vector<uint32_t> whole;                     // instead, when every pixel is drawn
   };
 
-  // Pixels of the chart's size, kUndrawn where the part is transparent.
+  // Pixels of the chart's size, kUndrawn where the part is transparent. The
+  // image indexes the part's few colours, a quarter of the memory of one of
+  // 32-bit pixels; the writer stores the same samples either way.
   static Part MakePart(const platform::Pixels& pixels) {
     Part part;
-    part.image = QImage(kChartWidth, kChartHeight, QImage::Format_ARGB32);
-    part.image.fill(Qt::transparent);
+    part.image = QImage(kChartWidth, kChartHeight, QImage::Format_Indexed8);
+    part.image.fill(0);
+    QList<QRgb> colours{0u};  // transparent
+    std::map<uint32_t, int> indexes;
     for (size_t i = 0; i < pixels.rows.size(); ++i) {
-      if (pixels.rows[i] == kUndrawn) continue;
-      part.drawn.emplace_back(i, pixels.rows[i]);
-      part.image.setPixel(static_cast<int>(i % kChartWidth), static_cast<int>(i / kChartWidth),
-                          0xFF000000u | pixels.rows[i]);
+      const uint32_t pixel = pixels.rows[i];
+      if (pixel == kUndrawn) continue;
+      part.drawn.emplace_back(i, pixel);
+      auto [found, added] = indexes.emplace(pixel, static_cast<int>(colours.size()));
+      if (added) colours.push_back(0xFF000000u | pixel);
+      if (colours.size() > 256) return Part{};  // then no chart matches it
+      part.image.scanLine(static_cast<int>(i / kChartWidth))[i % kChartWidth] = static_cast<uchar>(found->second);
     }
-    if (part.drawn.size() == pixels.rows.size()) part.image = part.image.convertToFormat(QImage::Format_RGB32);
+    part.image.setColorTable(colours);
+    if (part.drawn.size() == pixels.rows.size()) part.drawn.clear(), part.whole = pixels.rows;
     return part;
   }
 
@@ -130,9 +139,11 @@ class ChartParts {
 
   bool Makes(const std::vector<const Part*>& parts, const platform::Pixels& chart) {
     if (!OfChartSize(chart)) return false;
-    made_.assign(chart.rows.size(), kUndrawn);
-    for (const Part* part : parts)
+    if (parts.empty() || parts.front()->whole.empty()) made_.assign(chart.rows.size(), kUndrawn);
+    for (const Part* part : parts) {
+      if (!part->whole.empty()) made_ = part->whole;
       for (const auto& [index, pixel] : part->drawn) made_[index] = pixel;
+    }
     return made_ == chart.rows;
   }
 
