@@ -188,7 +188,8 @@ void ExpectChartDotForDot(const Page& page, int left, int top, const platform::P
   for (int y = 0; y < chart.height * kDotsPerPixel; ++y)
     for (int x = 0; x < chart.width * kDotsPerPixel; ++x)
       wrong += page.At(left * kDotsPerPixel + x, top * kDotsPerPixel + y) !=
-               chart.rows[static_cast<size_t>(y / kDotsPerPixel * chart.width + x / kDotsPerPixel)];
+               chart.rows[static_cast<size_t>(y / kDotsPerPixel) * static_cast<size_t>(chart.width) +
+                          static_cast<size_t>(x / kDotsPerPixel)];
   EXPECT_EQ(wrong, 0) << who;
 }
 

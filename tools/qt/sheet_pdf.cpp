@@ -123,12 +123,13 @@ class ChartParts {
 
   const Part& MarkerOn(int cell) {
     return Cached(markers_, cell, [&] {
-      platform::Pixels pixels{kChartWidth, kChartHeight, std::vector<uint32_t>(kChartWidth * kChartHeight, kUndrawn)};
+      constexpr size_t kPixels = static_cast<size_t>(kChartWidth) * kChartHeight;
+      platform::Pixels pixels{kChartWidth, kChartHeight, std::vector<uint32_t>(kPixels, kUndrawn)};
       const int left = kCellWidth * cell;
+      auto at = [](int x, int y, int width) { return static_cast<size_t>(y) * static_cast<size_t>(width) + x; };
       for (int y = 0; y < std::min(marker_.height, kChartHeight); ++y)
         for (int x = 0; x < marker_.width && left + x < kChartWidth; ++x)
-          pixels.rows[static_cast<size_t>(y * kChartWidth + left + x)] =
-              marker_.rows[static_cast<size_t>(y * marker_.width + x)];
+          pixels.rows[at(left + x, y, kChartWidth)] = marker_.rows[at(x, y, marker_.width)];
       return pixels;
     });
   }
