@@ -269,8 +269,8 @@ TEST_F(SheetCommandTest, TwoHundredPeopleMakeAValidBoundedFile) {
   std::ofstream(file, std::ios::binary) << lines.str();
   ASSERT_EQ(RunCli("sheet " + file + " --month 2025-03 -o " + pdf).status, 0);
   EXPECT_EQ(InfoField(Poppler("pdfinfo " + pdf), "Pages"), "40");
-  // Each chart is stored once, losslessly, at one sample a panel pixel:
-  // about 5 KB a person.
+  // Every image is stored losslessly at one sample a panel pixel: even a
+  // chart stored whole is about 5 KB a person.
   EXPECT_LT(std::filesystem::file_size(pdf), 2'000'000u);
   std::string text = PdfText("-f 40 -l 40 " + pdf);
   EXPECT_NE(text.find("P199"), std::string::npos);
