@@ -59,22 +59,32 @@ void DrawBornInside(HDC dc, int cell, const ChartPens& pens) {
   }
 }
 
-// Each rhythm's curve is its table from its phase on, moved left by that
-// many cells; its shadow follows it before the next rhythm is drawn.
 void DrawBornBefore(HDC dc, uint32_t elapsed, const ChartPens& pens) {
   MarkCells(dc, NextTripleCriticalCells(elapsed));
-  for (Rhythm rhythm : kRhythms) {
-    const int phase = Phase(elapsed, rhythm);
-    SelectObject(dc, pens.rhythm[rhythm]);
-    SetWindowOrg(dc, kCellWidth * phase, -kZeroRow);
-    DrawCurve(dc, rhythm, phase, kWindowPoints);
-    SelectObject(dc, pens.shadow[rhythm]);
-    SetWindowOrg(dc, kCellWidth * phase, -(kZeroRow + 1));
-    DrawCurve(dc, rhythm, phase, kWindowPoints);
-  }
+  for (Rhythm rhythm : kRhythms) DrawRhythmFromPhase(dc, rhythm, Phase(elapsed, rhythm), pens);
 }
 
 }  // namespace
+
+BirthPlacement PlaceBirth(int32_t start, int32_t birth) {
+  if (birth == 0 || start <= 0) return BirthPlacement{};
+  const auto first = static_cast<uint32_t>(start), born = static_cast<uint32_t>(birth);
+  if (first > born) return BirthPlacement{BirthPlacement::kBornBefore, first - born, 0};
+  const uint32_t cell = born - first;
+  if (cell > kLastCell) return BirthPlacement{};
+  return BirthPlacement{BirthPlacement::kBornInside, 0, static_cast<int>(cell)};
+}
+
+// The curve is the rhythm's table from its phase on, moved left by that
+// many cells; its shadow follows it before the next rhythm is drawn.
+void DrawRhythmFromPhase(HDC dc, Rhythm rhythm, int phase, const ChartPens& pens) {
+  SelectObject(dc, pens.rhythm[rhythm]);
+  SetWindowOrg(dc, kCellWidth * phase, -kZeroRow);
+  DrawCurve(dc, rhythm, phase, kWindowPoints);
+  SelectObject(dc, pens.shadow[rhythm]);
+  SetWindowOrg(dc, kCellWidth * phase, -(kZeroRow + 1));
+  DrawCurve(dc, rhythm, phase, kWindowPoints);
+}
 
 ChartPens CreateChartPens(uint16_t sex) {
   ChartPens pens{};

@@ -23,6 +23,12 @@ struct BirthPlacement {
   int birthCell = 0;     // born inside: 0 to 34
 };
 
+// Where the birth lies against the month window whose cell 0 is `start`.
+// The day numbers compare as unsigned 32-bit values. A month without day
+// numbers (1582, start -2) counts everybody as born after it, so that the
+// chart shows no curves that would mean nothing.
+BirthPlacement PlaceBirth(int32_t start, int32_t birth);
+
 // The day cells a chart marks as triple critical days: the birth cell of a
 // person born inside the window, else the next single day or pair.
 struct TripleCriticalCells {
@@ -43,6 +49,14 @@ ChartPens CreateChartPens(uint16_t sex);
 void DeleteChartPens(const ChartPens& pens);
 
 // Nothing for kNoCurves; changes the window origin and the selected pen.
+// For a person born before the window: the marked cells, then each rhythm
+// as DrawRhythmFromPhase draws it at its phase of cell 0, in rhythm order.
 void DrawPersonLayers(HDC dc, const BirthPlacement& placement, const ChartPens& pens);
+
+// One rhythm's curve and its shadow as they start at `phase` on cell 0,
+// all a person born before the window has of that rhythm; so the companion
+// tool draws a rhythm once for everybody at the same phase. Changes the
+// window origin and the selected pen.
+void DrawRhythmFromPhase(HDC dc, Rhythm rhythm, int phase, const ChartPens& pens);
 
 }  // namespace kavo

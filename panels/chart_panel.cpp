@@ -16,19 +16,6 @@ WindowRecords<ChartPerson>& People() {
   return people;
 }
 
-// Where the birth lies against the month window whose cell 0 is `start`.
-// The day numbers compare as unsigned 32-bit values. A month without day
-// numbers (1582, start -2) counts everybody as born after it, so that the
-// chart shows no curves that would mean nothing.
-BirthPlacement PlaceBirth(int32_t start, int32_t birth) {
-  if (birth == 0 || start <= 0) return BirthPlacement{};
-  const auto first = static_cast<uint32_t>(start), born = static_cast<uint32_t>(birth);
-  if (first > born) return BirthPlacement{BirthPlacement::kBornBefore, first - born, 0};
-  const uint32_t cell = born - first;
-  if (cell > kLastCell) return BirthPlacement{};
-  return BirthPlacement{BirthPlacement::kBornInside, 0, static_cast<int>(cell)};
-}
-
 void PaintChart(HWND hwnd) {
   const AppState& app = App();
   const ChartPerson person = People().Of(hwnd);

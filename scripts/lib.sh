@@ -44,7 +44,7 @@ KAVO_BUILD_PACKAGES=(g++ cmake ninja-build pkgconf qt6-base-dev libfontconfig-de
 # notification server dunst with the hicolor icon theme, and systemd's own
 # checker, for the reminder.
 # shellcheck disable=SC2034
-KAVO_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev clang-14 libclang-rt-14-dev xvfb openbox xdotool
+KAVO_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev libxcb-shm0-dev clang-14 libclang-rt-14-dev xvfb openbox xdotool
   x11-utils imagemagick faketime xauth desktop-file-utils appstream libxml2-utils shared-mime-info groff-base
   librsvg2-bin dpkg-dev file gcal poppler-utils dbus dbus-daemon
   at-spi2-core python3-pyatspi lintian weston qt6-wayland strace locales dunst hicolor-icon-theme systemd mandoc

@@ -1,6 +1,7 @@
 #include "tools/panel_pictures.h"
 
 #include "calc/calendar.h"
+#include "panels/chart_layers.h"
 #include "panels/legend_bitmap.h"
 #include "panels/panel_messages.h"
 #include "resources/program_resources.h"
@@ -78,6 +79,40 @@ platform::Pixels PanelPictures::Chart(int32_t birth, uint16_t sex) {
   SendMessage(chart_, PM_SETPERSON, sex, birth);
   Repaint(chart_);
   return platform::CopyWindowPixels(chart_);
+}
+
+platform::Pixels PanelPictures::TripleMarker() { return platform::CopyBitmapPixels(App().SharedBitmaps.triple); }
+
+// Drawn on white and on black: a pixel that stays both is no pen's.
+platform::Pixels PanelPictures::RhythmFromPhase(int rhythm, int phase) {
+  constexpr COLORREF kGrounds[2] = {RGB(255, 255, 255), RGB(0, 0, 0)};
+  HDC dc = CreateCompatibleDC(0);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, kChartWidth, kChartHeight);
+  HGDIOBJ keptBitmap = SelectObject(dc, bitmap);
+  HGDIOBJ keptPen = SelectObject(dc, GetStockObject(BLACK_PEN));
+  SetBkMode(dc, TRANSPARENT);
+  const ChartPens pens = CreateChartPens(0);
+  platform::Pixels drawn[2];
+  for (int i = 0; i < 2; ++i) {
+    SetWindowOrg(dc, 0, 0);
+    HBRUSH ground = CreateSolidBrush(kGrounds[i]);
+    const RECT whole{0, 0, kChartWidth, kChartHeight};
+    FillRect(dc, &whole, ground);
+    DeleteObject(ground);
+    DrawRhythmFromPhase(dc, static_cast<Rhythm>(rhythm), phase, pens);
+    SelectObject(dc, keptPen);
+    drawn[i] = platform::CopyBitmapPixels(bitmap);
+  }
+  SelectObject(dc, keptBitmap);
+  DeleteChartPens(pens);
+  DeleteDC(dc);
+  DeleteObject(bitmap);
+  const auto white = static_cast<uint32_t>(0xFFFFFF), black = 0u;
+  for (size_t i = 0; i < drawn[0].rows.size(); ++i) {
+    uint32_t& pixel = drawn[0].rows[i];
+    if (pixel == white) pixel = drawn[1].rows[i] == black ? kUndrawn : white;
+  }
+  return std::move(drawn[0]);
 }
 
 platform::Pixels PanelPictures::DateBar() {

@@ -12,6 +12,9 @@
 
 namespace kavo::cli {
 
+// In RhythmFromPhase's pixels: nothing drawn, what lies under it shows.
+inline constexpr uint32_t kUndrawn = 0xFF000000u;
+
 class PanelPictures {
  public:
   PanelPictures();
@@ -23,6 +26,13 @@ class PanelPictures {
   void ShowMonth(uint16_t year, uint16_t month, int32_t today);
   // 490 x 96: the person's chart for the month shown.
   platform::Pixels Chart(int32_t birth, uint16_t sex);
+  // What the chart of a person born before the month shown is drawn from,
+  // in this order: the chart of nobody (birth 0) of the sex, this marker on
+  // each marked triple critical cell, then every rhythm from its phase of
+  // cell 0 on, in rhythm order (see kavo::DrawPersonLayers).
+  platform::Pixels TripleMarker();
+  // 490 x 96, kUndrawn where the curve and its shadow leave the chart alone.
+  platform::Pixels RhythmFromPhase(int rhythm, int phase);
   // 490 x 20: the day numbers and Sunday frames of the month shown.
   platform::Pixels DateBar();
   // The line sample of the menu bar's legend image of rhythm 1, 2 or 3:

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -211,6 +212,84 @@ TEST_F(SheetCommandTest, ALongTitleLeavesThePageNumberClear) {
   EXPECT_EQ(differing, 0);
 }
 
+// Every dot of a chart at 300 dpi, 4 x 4 to a panel pixel, is the panel's.
+void ExpectChartDotForDot(const Page& page, int left, int top, const platform::Pixels& chart, const std::string& who) {
+  int wrong = 0;
+  for (int y = 0; y < chart.height * kDotsPerPixel; ++y)
+    for (int x = 0; x < chart.width * kDotsPerPixel; ++x)
+      wrong += page.At(left * kDotsPerPixel + x, top * kDotsPerPixel + y) !=
+               chart.rows[static_cast<size_t>(y / kDotsPerPixel) * static_cast<size_t>(chart.width) +
+                          static_cast<size_t>(x / kDotsPerPixel)];
+  EXPECT_EQ(wrong, 0) << who;
+}
+
+// The image objects of a PDF, masks left out: pdfimages lists every use.
+size_t ImageCount(const std::string& pdf) {
+  std::istringstream list(Poppler("pdfimages -list " + pdf));
+  std::string line;
+  std::set<std::string> objects;
+  for (int row = 0; std::getline(list, line); ++row) {
+    std::istringstream fields(line);
+    std::vector<std::string> field{std::istream_iterator<std::string>(fields), {}};
+    if (row >= 2 && field.size() > 10 && field[2] == "image") objects.insert(field[10]);
+  }
+  return objects.size();
+}
+
+// People born 21252 days apart (23 x 28 x 33) have the same three curves in
+// every month; the others are one of each kind a chart has in March 2025.
+TEST_F(SheetCommandTest, ChartsOfEveryKindPrintDotForDotAndAlikeOnesShareTheirImages) {
+  struct Person {
+    std::string name;
+    int32_t birth;
+    uint16_t sex;
+  };
+  using kavo::MakeDayNumber;
+  const int32_t first = MakeDayNumber(1932, 6, 14);
+  const std::vector<Person> people = {
+      {"Alike1", first, 1},
+      {"Alike2", first + 21252, 2},
+      {"Alike3", first - 21252, 1},
+      {"Alike4", first - 2 * 21252, 2},
+      {"Alike5", first - 3 * 21252, 0},
+      {"Triple", MakeDayNumber(1994, 5, 3), 1},      // a triple critical day on the 11th
+      {"Pair", MakeDayNumber(1969, 9, 30), 2},       // the next one a pair
+      {"Inside", MakeDayNumber(2025, 3, 5), 2},      // the curves start on the 5th
+      {"After", MakeDayNumber(2025, 6, 1), 1},       // no curves
+      {"Yesterday", MakeDayNumber(2025, 2, 22), 0},  // born the day before cell 0
+  };
+  auto lineOf = [](const Person& person) {
+    const kavo::CalendarDate date = kavo::DateFromDayNumber(person.birth);
+    const char* sexes[] = {"", " M", " F"};
+    return person.name + " " + std::to_string(date.year) + "-" + std::to_string(date.month) + "-" +
+           std::to_string(date.day) + sexes[person.sex] + "\r\n";
+  };
+  std::string lines;
+  for (const Person& person : people) lines += lineOf(person);
+  std::string file = Out("kinds.bir"), pdf = Out("kinds.pdf");
+  std::ofstream(file, std::ios::binary) << lines;
+  ASSERT_EQ(RunCli("sheet " + file + " --month 2025-03 --today 2025-03-11 -o " + pdf).status, 0);
+  ASSERT_EQ(InfoField(Poppler("pdfinfo " + pdf), "Pages"), "2");
+  Poppler("pdftoppm -r 300 " + pdf + " " + Out("kinds"));
+
+  kavo::cli::PanelPictures pictures;
+  pictures.ShowMonth(2025, 3, MakeDayNumber(2025, 3, 11));
+  for (size_t i = 0; i < people.size(); ++i) {
+    Page page = ReadPpm(Out("kinds-" + std::to_string(i / 5 + 1) + ".ppm"));
+    const int top = kavo::cli::BlockTop(static_cast<int>(i % 5)) + kavo::cli::kNameLineHeight;
+    ExpectChartDotForDot(page, kavo::cli::PanelLeft(kA4), top, pictures.Chart(people[i].birth, people[i].sex),
+                         people[i].name);
+  }
+
+  std::ofstream(Out("one.bir"), std::ios::binary) << lineOf(people[0]);
+  ASSERT_EQ(RunCli("sheet " + Out("one.bir") + " --month 2025-03 --today 2025-03-11 -o " + Out("one.pdf")).status, 0);
+  std::ofstream(Out("alike.bir"), std::ios::binary) << lines.substr(0, lines.find("Triple"));
+  ASSERT_EQ(RunCli("sheet " + Out("alike.bir") + " --month 2025-03 --today 2025-03-11 -o " + Out("alike.pdf")).status,
+            0);
+  EXPECT_EQ(ImageCount(Out("alike.pdf")), ImageCount(Out("one.pdf")) + 2)
+      << "five people alike add only the grounds of a woman and of no sex";
+}
+
 TEST_F(SheetCommandTest, TwoHundredPeopleMakeAValidBoundedFile) {
   std::ostringstream lines;
   for (int i = 0; i < 200; ++i)
@@ -220,8 +299,8 @@ TEST_F(SheetCommandTest, TwoHundredPeopleMakeAValidBoundedFile) {
   std::ofstream(file, std::ios::binary) << lines.str();
   ASSERT_EQ(RunCli("sheet " + file + " --month 2025-03 -o " + pdf).status, 0);
   EXPECT_EQ(InfoField(Poppler("pdfinfo " + pdf), "Pages"), "40");
-  // Each chart is stored once, losslessly, at one sample a panel pixel:
-  // about 5 KB a person.
+  // Every image is stored losslessly at one sample a panel pixel: even a
+  // chart stored whole is about 5 KB a person.
   EXPECT_LT(std::filesystem::file_size(pdf), 2'000'000u);
   std::string text = PdfText("-f 40 -l 40 " + pdf);
   EXPECT_NE(text.find("P199"), std::string::npos);

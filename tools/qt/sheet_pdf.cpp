@@ -8,8 +8,14 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <utility>
 
+#include "calc/calendar.h"
 #include "calc/rhythm.h"
+#include "panels/chart_layers.h"
 #include "tools/rhythm_report.h"
 
 namespace kavo::cli {
@@ -36,6 +42,121 @@ QImage ImageOf(const platform::Pixels& pixels) {
   return image;
 }
 
+// A chart made of parts that the writer stores once and draws again for
+// everybody: the chart of nobody of the person's sex, the triple critical
+// marker on a cell, and each rhythm at each of its phases, all that differs
+// between people born before the month. A thousand people then cost the
+// writer a few dozen images to compress rather than a thousand, where
+// nearly all of its time went. Every part covers the whole chart, undrawn
+// pixels transparent: an image with a mask that starts or ends elsewhere
+// is not drawn back on whole dots. The parts are put together in memory
+// and checked against the person's own chart first; a chart they do not
+// make is stored whole.
+class ChartParts {
+ public:
+  ChartParts(PanelPictures& pictures, const MonthSheet& sheet)
+      : pictures_(pictures), start_(MonthWindowStart(sheet.year, sheet.month)), marker_(pictures.TripleMarker()) {}
+
+  // The chart at (x, y) of the sheet.
+  void Draw(QPainter& painter, int x, int y, int32_t birth, uint16_t sex) {
+    const QRect place = Place(x, y, kChartWidth, kChartHeight);
+    platform::Pixels chart = pictures_.Chart(birth, sex);
+    const BirthPlacement placement = PlaceBirth(start_, birth);
+    if (placement.kind != BirthPlacement::kBornInside) {
+      const Part& ground = GroundOf(sex);
+      std::vector<const Part*> parts{&ground};
+      const TripleCriticalCells marked = MarkedTripleCritical(placement);
+      for (int i = 0; i < marked.count; ++i) parts.push_back(&MarkerOn(static_cast<int>(marked.cells[i])));
+      if (placement.kind == BirthPlacement::kBornBefore)
+        for (int rhythm = 0; rhythm < kRhythmCount; ++rhythm)
+          parts.push_back(&RhythmAt(rhythm, Phase(placement.elapsed, static_cast<Rhythm>(rhythm))));
+      if (Makes(parts, chart)) {
+        for (const Part* part : parts) painter.drawImage(place, part->image);
+        return;
+      }
+    }
+    painter.drawImage(place, ImageOf(chart));
+  }
+
+ private:
+  struct Part {
+    QImage image;
+    std::vector<std::pair<size_t, uint32_t>> drawn;  // index in the chart, pixel
+    std::vector<uint32_t> whole;                     // instead, when every pixel is drawn
+  };
+
+  // Pixels of the chart's size, kUndrawn where the part is transparent. The
+  // image indexes the part's few colours, a quarter of the memory of one of
+  // 32-bit pixels; the writer stores the same samples either way.
+  static Part MakePart(const platform::Pixels& pixels) {
+    Part part;
+    part.image = QImage(kChartWidth, kChartHeight, QImage::Format_Indexed8);
+    part.image.fill(0);
+    QList<QRgb> colours{0u};  // transparent
+    std::map<uint32_t, int> indexes;
+    for (size_t i = 0; i < pixels.rows.size(); ++i) {
+      const uint32_t pixel = pixels.rows[i];
+      if (pixel == kUndrawn) continue;
+      part.drawn.emplace_back(i, pixel);
+      auto [found, added] = indexes.emplace(pixel, static_cast<int>(colours.size()));
+      if (added) colours.push_back(0xFF000000u | pixel);
+      if (colours.size() > 256) return Part{};  // then no chart matches it
+      part.image.scanLine(static_cast<int>(i / kChartWidth))[i % kChartWidth] = static_cast<uchar>(found->second);
+    }
+    part.image.setColorTable(colours);
+    if (part.drawn.size() == pixels.rows.size()) part.drawn.clear(), part.whole = pixels.rows;
+    return part;
+  }
+
+  static bool OfChartSize(const platform::Pixels& pixels) {
+    return pixels.width == kChartWidth && pixels.height == kChartHeight;
+  }
+
+  const Part& Cached(std::map<int, Part>& parts, int key, const std::function<platform::Pixels()>& pixels) {
+    auto found = parts.find(key);
+    if (found != parts.end()) return found->second;
+    const platform::Pixels made = pixels();
+    return parts.emplace(key, OfChartSize(made) ? MakePart(made) : Part{}).first->second;
+  }
+
+  const Part& GroundOf(uint16_t sex) {
+    return Cached(grounds_, sex, [&] { return pictures_.Chart(0, sex); });
+  }
+
+  const Part& MarkerOn(int cell) {
+    return Cached(markers_, cell, [&] {
+      constexpr size_t kPixels = static_cast<size_t>(kChartWidth) * kChartHeight;
+      platform::Pixels pixels{kChartWidth, kChartHeight, std::vector<uint32_t>(kPixels, kUndrawn)};
+      const int left = kCellWidth * cell;
+      auto at = [](int x, int y, int width) { return static_cast<size_t>(y) * static_cast<size_t>(width) + x; };
+      for (int y = 0; y < std::min(marker_.height, kChartHeight); ++y)
+        for (int x = 0; x < marker_.width && left + x < kChartWidth; ++x)
+          pixels.rows[at(left + x, y, kChartWidth)] = marker_.rows[at(x, y, marker_.width)];
+      return pixels;
+    });
+  }
+
+  const Part& RhythmAt(int rhythm, int phase) {
+    return Cached(rhythms_, rhythm * 100 + phase, [&] { return pictures_.RhythmFromPhase(rhythm, phase); });
+  }
+
+  bool Makes(const std::vector<const Part*>& parts, const platform::Pixels& chart) {
+    if (!OfChartSize(chart)) return false;
+    if (parts.empty() || parts.front()->whole.empty()) made_.assign(chart.rows.size(), kUndrawn);
+    for (const Part* part : parts) {
+      if (!part->whole.empty()) made_ = part->whole;
+      for (const auto& [index, pixel] : part->drawn) made_[index] = pixel;
+    }
+    return made_ == chart.rows;
+  }
+
+  PanelPictures& pictures_;
+  const int32_t start_;
+  const platform::Pixels marker_;
+  std::map<int, Part> grounds_, markers_, rhythms_;
+  std::vector<uint32_t> made_;
+};
+
 class SheetPainter {
  public:
   SheetPainter(QPainter& painter, const MonthSheet& sheet, const Paper& paper, PanelPictures& pictures)
@@ -44,7 +165,8 @@ class SheetPainter {
         paper_(paper),
         left_(PanelLeft(paper)),
         right_(paper.width - PanelLeft(paper)),
-        pictures_(pictures) {
+        pictures_(pictures),
+        charts_(pictures, sheet) {
     pictures_.ShowMonth(sheet.year, sheet.month, sheet.today);
     dateBar_ = ImageOf(pictures_.DateBar());
     for (int rhythm = 0; rhythm < kRhythmCount; ++rhythm) legend_[rhythm] = ImageOf(pictures_.LegendLine(rhythm + 1));
@@ -99,8 +221,7 @@ class SheetPainter {
     line.setLeft(nameBox.right() + 12 * kUnitsPerPixel);
     painter_.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Text(person.details));
     const int chartTop = top + kNameLineHeight;
-    painter_.drawImage(Place(left_, chartTop, kPanelWidth, kChartHeight),
-                       ImageOf(pictures_.Chart(person.birth, person.sex)));
+    charts_.Draw(painter_, left_, chartTop, person.birth, person.sex);
     painter_.drawImage(Place(left_, chartTop + kChartHeight, kPanelWidth, kDateBarHeight), dateBar_);
   }
 
@@ -133,6 +254,7 @@ class SheetPainter {
   const Paper& paper_;
   const int left_, right_;
   PanelPictures& pictures_;
+  ChartParts charts_;
   QImage dateBar_;
   QImage legend_[kRhythmCount];
 };
