@@ -11,6 +11,7 @@
 #include "tests/e2e/program.h"
 #include "tests/e2e/screen_reader.h"
 #include "tests/e2e/x_session.h"
+#include "tests/support/poll_until.h"
 
 namespace e2e {
 namespace {
@@ -35,9 +36,61 @@ class OrcaTest : public ::testing::Test {
   std::string window_;
 };
 
+// How often a line of Orca's since `from` contains the text.
+int Said(const std::vector<std::string>& lines, size_t from, const std::string& text) {
+  int count = 0;
+  for (size_t i = from; i < lines.size(); ++i)
+    for (size_t at = 0; (at = lines[i].find(text, at)) != std::string::npos; at += text.size()) ++count;
+  return count;
+}
+
 TEST_F(OrcaTest, StartUpSaysTheMonthAndTheListWithTheKeyboard) {
-  EXPECT_TRUE(reader_->WaitForSpeech(0, {"２０２６年１２月 - わが家と友だち", "中の名簿", "森川 由美子"}))
+  EXPECT_TRUE(reader_->WaitForSpeech(
+      0, {"２０２６年１２月 - わが家と友だち", "中の名簿", "森川 由美子", "2026年12月。今日20日：",
+          "上の森川 健一との相性：身体 ", "下の森川 翔太との相性：身体 "}))
       << reader_->SpokenSince(0);
+}
+
+TEST_F(OrcaTest, AMonthStepSaysTheMonthAndThePersonsMonthOnce) {
+  ASSERT_TRUE(reader_->WaitForSpeech(0, {"森川 由美子", "2026年12月。"})) << reader_->SpokenSince(0);
+  size_t mark = reader_->Spoken().size();
+  session_.Key(window_, "Right");
+  EXPECT_TRUE(reader_->WaitForSpeech(mark, {"２０２７年１月 - わが家と友だち", "2027年1月。"}))
+      << reader_->SpokenSince(mark);
+  // Back to this month, with today's rhythms again.
+  mark = reader_->Spoken().size();
+  session_.Key(window_, "Escape");
+  EXPECT_TRUE(reader_->WaitForSpeech(mark, {"２０２６年１２月 - わが家と友だち", "2026年12月。今日20日："}))
+      << reader_->SpokenSince(mark);
+  kavo::test::PollUntil([] { return false; }, 500);  // anything said twice would come meanwhile
+  const std::vector<std::string> said = reader_->SpokenTexts();
+  EXPECT_EQ(Said(said, mark, "２０２６年１２月 - わが家と友だち"), 1) << reader_->SpokenSince(mark);
+  EXPECT_EQ(Said(said, mark, "2026年12月。"), 1) << reader_->SpokenSince(mark);
+}
+
+TEST_F(OrcaTest, DownSaysThePersonTheirMonthAndTheirPairs) {
+  ASSERT_TRUE(reader_->WaitForSpeech(0, {"森川 由美子", "2026年12月。"})) << reader_->SpokenSince(0);
+  const size_t mark = reader_->Spoken().size();
+  session_.Key(window_, "Down");
+  EXPECT_TRUE(reader_->WaitForSpeech(mark, {"森川 翔太", "2026年12月。今日20日：", "上の森川 健一との相性：身体 ",
+                                            "下と中の相性：同じ人が選ばれています。"}))
+      << reader_->SpokenSince(mark);
+  const std::vector<std::string> said = reader_->SpokenTexts();
+  ASSERT_LT(mark, said.size());
+  // The name as the entry says it, without the blank that ends it in the
+  // file; Orca ends a name that a pause follows with a full stop.
+  EXPECT_TRUE(said[mark] == "森川 翔太" || said[mark] == "森川 翔太.") << said[mark];
+}
+
+TEST_F(OrcaTest, TabSaysTheListThePersonOnceTheMonthAndThePair) {
+  ASSERT_TRUE(reader_->WaitForSpeech(0, {"森川 由美子", "2026年12月。"})) << reader_->SpokenSince(0);
+  const size_t mark = reader_->Spoken().size();
+  session_.Key(window_, "Tab");
+  EXPECT_TRUE(reader_->WaitForSpeech(
+      mark, {"下の名簿", "森川 翔太", "2026年12月。今日20日：", "中の森川 由美子との相性：身体 "}))
+      << reader_->SpokenSince(mark);
+  kavo::test::PollUntil([] { return false; }, 500);
+  EXPECT_EQ(Said(reader_->SpokenTexts(), mark, "森川 翔太"), 1) << reader_->SpokenSince(mark);
 }
 
 }  // namespace
