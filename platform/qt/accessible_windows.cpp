@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "core/controls/button_model.h"
+#include "core/dialogs/dialog_model.h"
 #include "qt/accessible_names.h"
 #include "qt/accessible_speech.h"
 #include "qt/dialog_window.h"
@@ -21,6 +23,24 @@ namespace platform::qt {
 namespace {
 
 constexpr char kHiddenProperty[] = "kavoAccessibleHidden";
+
+// A label as a screen reader says it: without the & that marks a
+// mnemonic, where && stands for one &.
+QString WithoutMnemonicMarkers(const QString& text) {
+  QString spoken;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'&' && ++i == text.size()) break;
+    spoken += text[i];
+  }
+  return spoken;
+}
+
+// What a window is called: the name the program gave it, else its text as
+// a label says it.
+QString SpokenName(const Window& window) {
+  if (!window.accessibleName.empty()) return QString::fromStdString(ShiftJisToUtf8(window.accessibleName));
+  return AccessibleName(window, QString::fromStdString(ShiftJisToUtf8(window.text)));
+}
 
 // The accessible face of a surface that holds child windows: its children
 // as Qt lists them (no windows, no pop-up menus), less those hidden.
@@ -73,7 +93,9 @@ QString DialogBody(const QWidget& dialog) {
     return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
   });
   QStringList lines;
-  for (const StaticWidget* text : texts) lines.append(text->accessibleName().replace(QLatin1Char('\t'), QChar(0x3000)));
+  for (const StaticWidget* text : texts)
+    if (const Window* window = FindWindowRecord(WindowOfWidget(text)))
+      lines.append(SpokenName(*window).replace(QLatin1Char('\t'), QChar(0x3000)));
   return lines.join(QChar(0x3000));
 }
 
@@ -100,6 +122,12 @@ class StaticAccessible final : public QAccessibleWidget {
       : QAccessibleWidget(widget, widget->IsText()   ? QAccessible::StaticText
                                   : widget->IsIcon() ? QAccessible::Graphic
                                                      : QAccessible::Border) {}
+  // The name at once, not after the dialog's first frame: a screen reader
+  // reads the dialog as it opens.
+  QString text(QAccessible::Text kind) const override {
+    const Window* window = FindWindowRecord(WindowOfWidget(widget()));
+    return kind == QAccessible::Name && window ? SpokenName(*window) : QAccessibleWidget::text(kind);
+  }
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
     auto found = QAccessibleWidget::relations(match);
     if (role() == QAccessible::StaticText && (match & QAccessible::Label))
@@ -133,6 +161,15 @@ class RepaintOnActivation final : public QAccessible::ActivationObserver {
 RepaintOnActivation* observer = nullptr;
 
 }  // namespace
+
+// What assistive tools call a window: its text, as a label shows it for a
+// button or a static. An icon static's text names its icon resource, which
+// is nothing to say.
+QString AccessibleName(const Window& window, const QString& text) {
+  bool isStatic = window.proc == StaticProc;
+  if (isStatic && (window.style & 0x0F) == SS_ICON) return {};
+  return isStatic || IsButton(window.handle) ? WithoutMnemonicMarkers(text) : text;
+}
 
 void WatchAccessibility() {
   if (observer) return;

@@ -100,6 +100,24 @@ TEST_F(AccessibleTextsTest, AMonthWithoutDayNumbersShowsNoRhythms) {
   EXPECT_EQ(DescriptionOf(App().DateBars[0]), "1582年6月の日付。");
 }
 
+// The pictures of the help dialogs say what they show; the texts say
+// themselves.
+TEST_F(AccessibleTextsTest, TheRhythmPicturesOfTheHelpDialogsAreNamed) {
+  Listen(kThreePeople);
+  static std::vector<std::string> names;
+  names.clear();
+  platform::SetDialogResponder([](HWND dialog) {
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+      if (!NameOf(child).empty()) names.push_back(NameOf(child));
+    PostMessage(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+  });
+  Command(kCommandAboutBiorhythm);
+  Command(kCommandAbout);
+  platform::SetDialogResponder(nullptr);
+  EXPECT_EQ(names, (std::vector<std::string>{"身体リズムの線：青の実線", "感情リズムの線：赤の破線",
+                                             "知性リズムの線：緑の点線", "KAVOのアイコン"}));
+}
+
 TEST_F(AccessibleTextsTest, NothingIsBuiltWhileNobodyListens) {
   Start(WriteBirthdayFile("KAVO.BIR", kThreePeople));
   const AppState& app = App();

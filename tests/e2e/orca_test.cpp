@@ -93,5 +93,23 @@ TEST_F(OrcaTest, TabSaysTheListThePersonOnceTheMonthAndThePair) {
   EXPECT_EQ(Said(reader_->SpokenTexts(), mark, "森川 翔太"), 1) << reader_->SpokenSince(mark);
 }
 
+// Orca reads a dialog's body when it opens: every line, in the order one
+// reads them, TABs as blanks.
+TEST_F(OrcaTest, AHelpDialogIsReadWholeWhenItOpens) {
+  ASSERT_TRUE(reader_->WaitForSpeech(0, {"森川 由美子", "2026年12月。"})) << reader_->SpokenSince(0);
+  size_t mark = reader_->Spoken().size();
+  session_.Key(window_, "alt+h k");
+  EXPECT_TRUE(reader_->WaitForSpeech(
+      mark,
+      {"キーボードアサイン", "翌月のリズムを表示　右矢印 , Alt+N , N", "翌年同月のリズムを表示", "前月のリズムを表示",
+       "前年同月のリズムを表示", "今月のリズムに戻る　ESCAPE , Alt+B , B", "名前リストボックス間のフォーカス移動",
+       "Shift+下矢印 , TAB　（上から下方向）", "Shift+上矢印 , Shift+TAB　（下から上方向）", "OK"}))
+      << reader_->SpokenSince(mark);
+  // Closed, the dialog gives the main window and its list back.
+  mark = reader_->Spoken().size();
+  session_.Key(session_.ActiveWindow(), "Escape");
+  EXPECT_TRUE(reader_->WaitForSpeech(mark, {"中の名簿", "森川 由美子"})) << reader_->SpokenSince(mark);
+}
+
 }  // namespace
 }  // namespace e2e
