@@ -5,6 +5,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <utility>
+
 #include "core/controls/listbox_model.h"
 #include "qt/accessible_speech.h"
 #include "qt/accessible_windows.h"
@@ -126,15 +128,10 @@ void ListBoxWidget::focusInEvent(QFocusEvent* event) {
   if (!selected.isEmpty() && currentItem() != selected.front()) SetCurrentQuietly(indexFromItem(selected.front()));
   QListWidget::focusInEvent(event);
   // A screen reader learns of the focused entry from the item view only when
-  // the entry changes, and cannot ask the list for its selection: the
-  // entry follows the list's own announcement.
-  QTimer::singleShot(0, this, [this] {
-    if (!hasFocus() || !currentIndex().isValid() || !AccessibilityListens()) return;
-    TrimSpokenNames();
-    QAccessibleEvent focus(this, QAccessible::Focus);
-    focus.setChild(currentRow());
-    QAccessible::updateAccessibility(&focus);
-  });
+  // the entry changes, and cannot ask the list for its selection: the entry
+  // follows the list's own announcement.
+  focusToSay_ = true;
+  SpeakLater();
 }
 
 void ListBoxWidget::focusOutEvent(QFocusEvent* event) {
@@ -143,13 +140,15 @@ void ListBoxWidget::focusOutEvent(QFocusEvent* event) {
 }
 
 void ListBoxWidget::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-  // The entry that comes is announced by the item view with its name alone;
-  // its description follows once the program has said it.
+  // The entry that comes is announced once the program has described it,
+  // with its name and description together, not by the list view at once
+  // with its name alone.
   if (spokenItem_ && itemFromIndex(current) != spokenItem_) {
     spokenItem_->setData(Qt::AccessibleDescriptionRole, QVariant());
     spokenItem_ = nullptr;
   }
-  QListWidget::currentChanged(current, previous);
+  QAbstractItemView::currentChanged(current, previous);  // NOLINT(bugprone-parent-virtual-call): as above
+  if (current.isValid() && hasFocus()) focusToSay_ = true;
   SpeakLater();
 }
 
@@ -182,11 +181,18 @@ void ListBoxWidget::Speak() {
   QListWidgetItem* entry = selected.isEmpty() ? nullptr : selected.front();
   if (spokenItem_ && spokenItem_ != entry) spokenItem_->setData(Qt::AccessibleDescriptionRole, QVariant());
   spokenItem_ = entry;
-  if (!entry || entry->data(Qt::AccessibleDescriptionRole).toString() == spoken_) return;
-  entry->setData(Qt::AccessibleDescriptionRole, spoken_);
-  if (!hasFocus() || spoken_.isEmpty()) return;
-  if (QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this))
-    AnnounceTextChange(list->child(row(entry)), SpokenText::kDescription, spoken_);
+  const bool focus = std::exchange(focusToSay_, false) && hasFocus() && entry && entry == currentItem();
+  if (!entry) return;
+  const bool changed = entry->data(Qt::AccessibleDescriptionRole).toString() != spoken_;
+  if (changed) entry->setData(Qt::AccessibleDescriptionRole, spoken_);
+  if (focus) {
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(row(entry));
+    QAccessible::updateAccessibility(&event);
+  } else if (changed && hasFocus() && !spoken_.isEmpty()) {
+    if (QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this))
+      AnnounceTextChange(list->child(row(entry)), SpokenText::kDescription, spoken_);
+  }
 }
 
 void ListBoxWidget::TakeUserSelection() {

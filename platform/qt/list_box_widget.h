@@ -52,6 +52,7 @@ class ListBoxWidget : public QListWidget {
   QString spoken_;
   QListWidgetItem* spokenItem_ = nullptr;  // the entry that carries spoken_
   bool speechPending_ = false;
+  bool focusToSay_ = false;  // the focused entry is to be announced
   bool namesTrimmed_ = false;
 };
 

@@ -4,6 +4,9 @@
 // 2026-12-20.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +26,10 @@ class OrcaTest : public ::testing::Test {
     ASSERT_TRUE(reader_->Start()) << reader_->Log();
     std::map<std::string, std::string> env = ProgramEnvironment("2026-12-20 10:00:00");
     for (const auto& [name, value] : reader_->Environment()) env[name] = value;
-    pid_ = session_.Launch({KAVO_PROGRAM, SampleFile()}, env);
+    // A copy, which a test may change.
+    file_ = ScratchDirectory("orca-data") + "/KAVO.BIR";
+    std::filesystem::copy_file(SampleFile(), file_);
+    pid_ = session_.Launch({KAVO_PROGRAM, file_}, env);
     window_ = session_.WaitForWindow(pid_);
     ASSERT_FALSE(window_.empty());
   }
@@ -32,8 +38,16 @@ class OrcaTest : public ::testing::Test {
 
   XSession session_;
   std::unique_ptr<ScreenReader> reader_;
+  // How often Orca has logged the event so far.
+  int Logged(const std::string& event) const {
+    const std::string log = reader_->Log(), line = "OBJECT EVENT: " + event;
+    int count = 0;
+    for (size_t at = 0; (at = log.find(line, at)) != std::string::npos; at += line.size()) ++count;
+    return count;
+  }
+
   pid_t pid_ = 0;
-  std::string window_;
+  std::string file_, window_;
 };
 
 // How often a line of Orca's since `from` contains the text.
@@ -109,6 +123,35 @@ TEST_F(OrcaTest, AHelpDialogIsReadWholeWhenItOpens) {
   mark = reader_->Spoken().size();
   session_.Key(session_.ActiveWindow(), "Escape");
   EXPECT_TRUE(reader_->WaitForSpeech(mark, {"中の名簿", "森川 由美子"})) << reader_->SpokenSince(mark);
+}
+
+// A changed file asks whether to read it again; Orca reads the question,
+// and after the answer the list with the keyboard, once.
+TEST_F(OrcaTest, TheReloadQuestionAndTheListAfterItAreSpoken) {
+  ASSERT_TRUE(reader_->WaitForSpeech(0, {"森川 由美子", "2026年12月。"})) << reader_->SpokenSince(0);
+  session_.Launch({"xmessage", "another program"});
+  const std::string other = session_.WaitForWindowOfClass("Xmessage");
+  ASSERT_FALSE(other.empty());
+  const int deactivated = Logged("window:deactivate");
+  session_.Activate(other);
+  ASSERT_TRUE(kavo::test::PollUntil([&] { return Logged("window:deactivate") > deactivated; }, 5000))
+      << "the main window did not hear that it lost the focus";
+  namespace fs = std::filesystem;
+  const fs::file_time_type before = fs::last_write_time(file_);
+  std::ofstream(file_, std::ios::app) << "";
+  fs::last_write_time(file_, before + std::chrono::seconds(5));
+  size_t mark = reader_->Spoken().size();
+  session_.RequestActivation(window_);
+  const std::string question = session_.WaitForWindowNamed(pid_, "KAVO.EXE", 5000);
+  ASSERT_FALSE(question.empty()) << "no question after the file changed";
+  EXPECT_TRUE(reader_->WaitForSpeech(mark, {"データファイルの更新を検出しました。再読み込みしますか？", "はい(Y)"}))
+      << reader_->SpokenSince(mark);
+  mark = reader_->Spoken().size();
+  session_.Key(question, "Return");
+  EXPECT_TRUE(reader_->WaitForSpeech(mark, {"中の名簿", "森川 由美子", "2026年12月。"})) << reader_->SpokenSince(mark);
+  kavo::test::PollUntil([] { return false; }, 500);
+  const std::vector<std::string> said = reader_->SpokenTexts();
+  EXPECT_EQ(Said(said, mark, "の名簿"), 1) << "one list, the one with the keyboard\n" << reader_->SpokenSince(mark);
 }
 
 }  // namespace
