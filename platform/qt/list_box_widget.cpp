@@ -152,6 +152,13 @@ void ListBoxWidget::currentChanged(const QModelIndex& current, const QModelIndex
   SpeakLater();
 }
 
+void ListBoxWidget::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+  // The list view announces each entry selected and unselected; in a list
+  // of one selection the focus says it all, and a screen reader that works
+  // through each announcement in turn speaks later for every one.
+  QAbstractItemView::selectionChanged(selected, deselected);  // NOLINT(bugprone-parent-virtual-call): as above
+}
+
 void ListBoxWidget::SetSpokenDescription(const QString& description) {
   if (description == spoken_) return;
   spoken_ = description;

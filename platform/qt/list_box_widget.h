@@ -34,6 +34,7 @@ class ListBoxWidget : public QListWidget {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
  private:
   bool LooksTheSameAfter(const QEvent& event) const;

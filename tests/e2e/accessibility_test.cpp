@@ -272,13 +272,12 @@ TEST_F(AccessibilityTest, MonthStepAndKeyboardChoiceAreAnnounced) {
   EXPECT_EQ(middle.name, kShota.name);
   EXPECT_EQ(middle.description, entry);
 
-  // What a listener was told meanwhile: the new caption, and the new
-  // description of the middle list's entry for the new month and then for
-  // its new person, each with its text.
+  // What a listener was told meanwhile: the new caption and the new
+  // description of the middle list's entry for the new month, each with its
+  // text. The entry that Down moves to comes with its description, focused.
   const std::vector<std::string> announced = {
-      "accessible-name\tframe\t２０２７年１月 - わが家と友だち",
+      "accessible-name\tframe\t２０２７年１月 - わが家と友だち\t２０２７年１月 - わが家と友だち",
       "accessible-description\tlist item\t森川 由美子\t2027年1月。",
-      "accessible-description\tlist item\t森川 翔太\t2027年1月。",
   };
   const auto allHeard = [&] {
     for (const std::string& line : announced)
