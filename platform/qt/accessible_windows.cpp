@@ -8,11 +8,13 @@
 
 #include "core/controls/button_model.h"
 #include "core/dialogs/dialog_model.h"
+#include "qt/accessible_menu_bar.h"
 #include "qt/accessible_names.h"
 #include "qt/accessible_speech.h"
 #include "qt/dialog_window.h"
 #include "qt/hosted_windows.h"
 #include "qt/list_box_widget.h"
+#include "qt/menu_bar_widget.h"
 #include "qt/static_widget.h"
 #include "qt/surface_widget.h"
 #include "qt/top_level_widget.h"
@@ -145,6 +147,7 @@ QAccessibleInterface* LayerFactory(const QString& className, QObject* object) {
   if (auto* top = dynamic_cast<TopLevelWidget*>(object))
     return new WindowAccessible(top, IsDialogWindow(top->Handle()));
   if (auto* text = dynamic_cast<StaticWidget*>(object)) return new StaticAccessible(text);
+  if (auto* bar = dynamic_cast<MenuBarWidget*>(object)) return MakeMenuBarAccessible(bar);
   return nullptr;
 }
 

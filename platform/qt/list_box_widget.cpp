@@ -159,6 +159,14 @@ void ListBoxWidget::selectionChanged(const QItemSelection& selected, const QItem
   QAbstractItemView::selectionChanged(selected, deselected);  // NOLINT(bugprone-parent-virtual-call): as above
 }
 
+void ListBoxWidget::SayFocus() {
+  if (!hasFocus()) return;
+  QAccessibleEvent event(this, QAccessible::Focus);
+  QAccessible::updateAccessibility(&event);
+  focusToSay_ = true;
+  SpeakLater();
+}
+
 void ListBoxWidget::SetSpokenDescription(const QString& description) {
   if (description == spoken_) return;
   spoken_ = description;

@@ -26,6 +26,9 @@ class ListBoxWidget : public QListWidget {
   // Brings the widget up to date with the model.
   void Sync();
   void SetSpokenDescription(const QString& description);
+  // Tells a screen reader again that the list has the keyboard, for when
+  // the focus comes back to it without leaving it.
+  void SayFocus();
 
  protected:
   bool event(QEvent* event) override;

@@ -229,6 +229,21 @@ TEST_F(AccessibilityTest, ListsAreSaidByPlaceWithOneFocusedEntryAndWithoutTheMas
   EXPECT_EQ(tree[1].name, "２０２６年１２月 - わが家と友だち");
 }
 
+// The menu bar shows its titles and the legend's pictures, each named.
+TEST_F(AccessibilityTest, TheMenuBarHasItsTitlesAndTheLegend) {
+  WaitForNamed("list item", "森川 由美子");
+  std::vector<std::string> items;
+  const std::vector<Node> tree = Tree();
+  for (size_t i = 0; i < tree.size(); ++i) {
+    if (tree[i].role != "menu bar") continue;
+    for (size_t j = i + 1; j < tree.size() && tree[j].depth > tree[i].depth; ++j)
+      items.push_back(tree[j].role + " " + tree[j].name);
+  }
+  EXPECT_EQ(items, (std::vector<std::string>{"menu item ファイル(F)", "menu item 性別(S)", "menu item ヘルプ(H)",
+                                             "image 身体リズム：青の実線", "image 感情リズム：赤の破線",
+                                             "image 知性リズム：緑の点線"}));
+}
+
 TEST_F(AccessibilityTest, PanelsSayWhatTheyShowOnStart) {
   ExpectChart("リズムチャート上", kKenichi, "2026年12月", "2026-12-20", "2026-11-29");
   ExpectChart("リズムチャート中", kYumiko, "2026年12月", "2026-12-20", "2026-11-29");

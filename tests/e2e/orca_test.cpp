@@ -125,6 +125,38 @@ TEST_F(OrcaTest, AHelpDialogIsReadWholeWhenItOpens) {
   EXPECT_TRUE(reader_->WaitForSpeech(mark, {"中の名簿", "森川 由美子"})) << reader_->SpokenSince(mark);
 }
 
+// Menu mode says the title it selects, then each next one and the
+// legend's pictures, and Escape gives the list back.
+TEST_F(OrcaTest, MenuModeSaysEachTitleAndEscapeGivesTheListBack) {
+  ASSERT_TRUE(reader_->WaitForSpeech(0, {"森川 由美子", "2026年12月。"})) << reader_->SpokenSince(0);
+  size_t mark = reader_->Spoken().size();
+  session_.Key(window_, "F10");
+  EXPECT_TRUE(reader_->WaitForSpeech(mark, {"ファイル(F)"})) << reader_->SpokenSince(mark);
+  for (const char* next : {"性別(S)", "ヘルプ(H)", "身体リズム：青の実線", "感情リズム：赤の破線"}) {
+    mark = reader_->Spoken().size();
+    session_.Key(window_, "Right");
+    EXPECT_TRUE(reader_->WaitForSpeech(mark, {next})) << reader_->SpokenSince(mark);
+  }
+  mark = reader_->Spoken().size();
+  session_.Key(window_, "Escape");
+  EXPECT_TRUE(reader_->WaitForSpeech(mark, {"中の名簿", "森川 由美子"})) << reader_->SpokenSince(mark);
+}
+
+// Closing a menu gives the list back, its person with the month.
+TEST_F(OrcaTest, ClosingAMenuGivesTheListBack) {
+  ASSERT_TRUE(reader_->WaitForSpeech(0, {"森川 由美子", "2026年12月。"})) << reader_->SpokenSince(0);
+  size_t mark = reader_->Spoken().size();
+  session_.Key(window_, "alt+h");
+  ASSERT_TRUE(reader_->WaitForSpeech(mark, {"キーボードアサイン(K)"})) << reader_->SpokenSince(mark);
+  mark = reader_->Spoken().size();
+  session_.Key(session_.ActiveWindow(), "Down Down");
+  EXPECT_TRUE(reader_->WaitForSpeech(mark, {"各リズムについて解説(R)"})) << reader_->SpokenSince(mark);
+  mark = reader_->Spoken().size();
+  session_.Key(session_.ActiveWindow(), "Escape");
+  EXPECT_TRUE(reader_->WaitForSpeech(mark, {"中の名簿", "森川 由美子", "2026年12月。今日20日："}))
+      << reader_->SpokenSince(mark);
+}
+
 // A changed file asks whether to read it again; Orca reads the question,
 // and after the answer the list with the keyboard, once.
 TEST_F(OrcaTest, TheReloadQuestionAndTheListAfterItAreSpoken) {
