@@ -66,6 +66,8 @@ class MenuBarItemAccessible final : public QAccessibleInterface {
 class MenuBarAccessible final : public QAccessibleWidget {
  public:
   explicit MenuBarAccessible(MenuBarWidget* bar) : QAccessibleWidget(bar, QAccessible::MenuBar) {}
+  MenuBarAccessible(const MenuBarAccessible&) = delete;
+  MenuBarAccessible& operator=(const MenuBarAccessible&) = delete;
   ~MenuBarAccessible() override {
     for (QAccessible::Id id : items_) QAccessible::deleteAccessibleInterface(id);
   }

@@ -157,6 +157,18 @@ TEST_F(OrcaTest, ClosingAMenuGivesTheListBack) {
       << reader_->SpokenSince(mark);
 }
 
+// A change of 性別 fills the lists anew: Orca hears of the list with the
+// keyboard alone, and of its new person with the month.
+TEST_F(OrcaTest, AGenderModeChangeAnnouncesTheListWithTheKeyboardAlone) {
+  ASSERT_TRUE(reader_->WaitForSpeech(0, {"森川 由美子", "2026年12月。"})) << reader_->SpokenSince(0);
+  const size_t mark = reader_->Spoken().size();
+  session_.Key(window_, "alt+s f");  // 男-女-男: a woman in the middle
+  EXPECT_TRUE(reader_->WaitForSpeech(mark, {"森川 みのり", "2026年12月。今日20日："})) << reader_->SpokenSince(mark);
+  kavo::test::PollUntil([] { return false; }, 500);
+  const std::vector<std::string> said = reader_->SpokenTexts();
+  EXPECT_EQ(Said(said, mark, "上の名簿") + Said(said, mark, "下の名簿"), 0) << reader_->SpokenSince(mark);
+}
+
 // A changed file asks whether to read it again; Orca reads the question,
 // and after the answer the list with the keyboard, once.
 TEST_F(OrcaTest, TheReloadQuestionAndTheListAfterItAreSpoken) {

@@ -120,10 +120,10 @@ ScreenReader::ScreenReader(XSession& session) : session_(session) {
   std::map<std::string, std::string> env = Environment();
   env["DISPLAY"] = session_.Display();
   busDaemon_ = Spawn({"dbus-daemon", "--session", "--nofork", "--address=" + bus_}, env, "");
-  speechServer_ = Spawn({"speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", directory_ + "/speech",
-                         "--communication-method", "unix_socket", "--socket-path", "default", "--log-dir",
-                         directory_ + "/speech"},
-                        env, "");
+  speechServer_ =
+      Spawn({"speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", directory_ + "/speech",
+             "--communication-method", "unix_socket", "--socket-path", "default", "--log-dir", directory_ + "/speech"},
+            env, "");
   kavo::test::PollUntil(
       [&] { return Exists(directory_ + "/run/bus") && Exists(directory_ + "/run/speech-dispatcher/speechd.sock"); },
       10000);
