@@ -1,6 +1,7 @@
 #include "qt/list_box_widget.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -159,6 +160,10 @@ void ListBoxWidget::selectionChanged(const QItemSelection& selected, const QItem
   QAbstractItemView::selectionChanged(selected, deselected);  // NOLINT(bugprone-parent-virtual-call): as above
 }
 
+// The focus, unless a modal window that has just opened is about to take
+// it: the window manager activates it a moment later.
+bool ListBoxWidget::HasKeyboard() const { return hasFocus() && !QApplication::activeModalWidget(); }
+
 void ListBoxWidget::SayFocus() {
   if (!hasFocus()) return;
   QAccessibleEvent event(this, QAccessible::Focus);
@@ -196,7 +201,7 @@ void ListBoxWidget::Speak() {
   QListWidgetItem* entry = selected.isEmpty() ? nullptr : selected.front();
   if (spokenItem_ && spokenItem_ != entry) spokenItem_->setData(Qt::AccessibleDescriptionRole, QVariant());
   spokenItem_ = entry;
-  const bool focus = std::exchange(focusToSay_, false) && hasFocus() && entry && entry == currentItem();
+  const bool focus = std::exchange(focusToSay_, false) && HasKeyboard() && entry && entry == currentItem();
   if (!entry) return;
   const bool changed = entry->data(Qt::AccessibleDescriptionRole).toString() != spoken_;
   if (changed) entry->setData(Qt::AccessibleDescriptionRole, spoken_);
@@ -204,7 +209,7 @@ void ListBoxWidget::Speak() {
     QAccessibleEvent event(this, QAccessible::Focus);
     event.setChild(row(entry));
     QAccessible::updateAccessibility(&event);
-  } else if (changed && hasFocus() && !spoken_.isEmpty()) {
+  } else if (changed && HasKeyboard() && !spoken_.isEmpty()) {
     if (QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this))
       AnnounceTextChange(list->child(row(entry)), SpokenText::kDescription, spoken_);
   }

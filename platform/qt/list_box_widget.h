@@ -49,6 +49,7 @@ class ListBoxWidget : public QListWidget {
   void SpeakLater();
   void Speak();
   void TrimSpokenNames();
+  bool HasKeyboard() const;
 
   HWND hwnd_;
   int notifications_ = 0;

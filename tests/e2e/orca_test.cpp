@@ -157,6 +157,20 @@ TEST_F(OrcaTest, ClosingAMenuGivesTheListBack) {
       << reader_->SpokenSince(mark);
 }
 
+// The file dialog, closed, gives the main window and its list back.
+TEST_F(OrcaTest, AClosedFileDialogGivesTheWindowAndTheListBack) {
+  ASSERT_TRUE(reader_->WaitForSpeech(0, {"森川 由美子", "2026年12月。"})) << reader_->SpokenSince(0);
+  session_.Key(window_, "alt+f o");
+  const std::string dialog = session_.WaitForWindowNamed(pid_, "誕生日データの読込み");
+  ASSERT_FALSE(dialog.empty());
+  ASSERT_TRUE(kavo::test::PollUntil([&] { return session_.ActiveWindow() == dialog; }, 5000));
+  const size_t mark = reader_->Spoken().size();
+  session_.Key(dialog, "Escape");
+  EXPECT_TRUE(reader_->WaitForSpeech(
+      mark, {"２０２６年１２月 - わが家と友だち", "中の名簿", "森川 由美子", "2026年12月。今日20日："}))
+      << reader_->SpokenSince(mark);
+}
+
 // A change of 性別 fills the lists anew: Orca hears of the list with the
 // keyboard alone, and of its new person with the month.
 TEST_F(OrcaTest, AGenderModeChangeAnnouncesTheListWithTheKeyboardAlone) {
