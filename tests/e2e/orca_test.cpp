@@ -60,7 +60,7 @@ int Said(const std::vector<std::string>& lines, size_t from, const std::string& 
 
 TEST_F(OrcaTest, StartUpSaysTheMonthAndTheListWithTheKeyboard) {
   EXPECT_TRUE(reader_->WaitForSpeech(
-      0, {"２０２６年１２月 - わが家と友だち", "中の名簿", "森川 由美子", "2026年12月。今日20日：",
+      0, {"２０２６年１２月 - わが家と友だち", "中の名簿.", "森川 由美子", "2026年12月。今日20日：",
           "上の森川 健一との相性：身体 ", "下の森川 翔太との相性：身体 "}))
       << reader_->SpokenSince(0);
 }
@@ -122,7 +122,7 @@ TEST_F(OrcaTest, AHelpDialogIsReadWholeWhenItOpens) {
   // Closed, the dialog gives the main window and its list back.
   mark = reader_->Spoken().size();
   session_.Key(session_.ActiveWindow(), "Escape");
-  EXPECT_TRUE(reader_->WaitForSpeech(mark, {"中の名簿", "森川 由美子"})) << reader_->SpokenSince(mark);
+  EXPECT_TRUE(reader_->WaitForSpeech(mark, {"中の名簿.", "森川 由美子"})) << reader_->SpokenSince(mark);
 }
 
 // Menu mode says the title it selects, then each next one and the
@@ -139,7 +139,7 @@ TEST_F(OrcaTest, MenuModeSaysEachTitleAndEscapeGivesTheListBack) {
   }
   mark = reader_->Spoken().size();
   session_.Key(window_, "Escape");
-  EXPECT_TRUE(reader_->WaitForSpeech(mark, {"中の名簿", "森川 由美子"})) << reader_->SpokenSince(mark);
+  EXPECT_TRUE(reader_->WaitForSpeech(mark, {"中の名簿.", "森川 由美子"})) << reader_->SpokenSince(mark);
 }
 
 // Closing a menu gives the list back, its person with the month.
@@ -153,7 +153,7 @@ TEST_F(OrcaTest, ClosingAMenuGivesTheListBack) {
   EXPECT_TRUE(reader_->WaitForSpeech(mark, {"各リズムについて解説(R)"})) << reader_->SpokenSince(mark);
   mark = reader_->Spoken().size();
   session_.Key(session_.ActiveWindow(), "Escape");
-  EXPECT_TRUE(reader_->WaitForSpeech(mark, {"中の名簿", "森川 由美子", "2026年12月。今日20日："}))
+  EXPECT_TRUE(reader_->WaitForSpeech(mark, {"中の名簿.", "森川 由美子", "2026年12月。今日20日："}))
       << reader_->SpokenSince(mark);
 }
 
@@ -167,7 +167,7 @@ TEST_F(OrcaTest, AClosedFileDialogGivesTheWindowAndTheListBack) {
   const size_t mark = reader_->Spoken().size();
   session_.Key(dialog, "Escape");
   EXPECT_TRUE(reader_->WaitForSpeech(
-      mark, {"２０２６年１２月 - わが家と友だち", "中の名簿", "森川 由美子", "2026年12月。今日20日："}))
+      mark, {"２０２６年１２月 - わが家と友だち", "中の名簿.", "森川 由美子", "2026年12月。今日20日："}))
       << reader_->SpokenSince(mark);
 }
 
@@ -206,7 +206,7 @@ TEST_F(OrcaTest, TheReloadQuestionAndTheListAfterItAreSpoken) {
       << reader_->SpokenSince(mark);
   mark = reader_->Spoken().size();
   session_.Key(question, "Return");
-  EXPECT_TRUE(reader_->WaitForSpeech(mark, {"中の名簿", "森川 由美子", "2026年12月。"})) << reader_->SpokenSince(mark);
+  EXPECT_TRUE(reader_->WaitForSpeech(mark, {"中の名簿.", "森川 由美子", "2026年12月。"})) << reader_->SpokenSince(mark);
   kavo::test::PollUntil([] { return false; }, 500);
   const std::vector<std::string> said = reader_->SpokenTexts();
   EXPECT_EQ(Said(said, mark, "の名簿"), 1) << "one list, the one with the keyboard\n" << reader_->SpokenSince(mark);
