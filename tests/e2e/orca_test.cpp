@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,18 @@ TEST_F(OrcaTest, DownSaysThePersonTheirMonthAndTheirPairs) {
   // The name as the entry says it, without the blank that ends it in the
   // file; Orca ends a name that a pause follows with a full stop.
   EXPECT_TRUE(said[mark] == "森川 翔太" || said[mark] == "森川 翔太.") << said[mark];
+  // What the key sent, as Orca received it: a handful of events, none for
+  // a panel.
+  kavo::test::PollUntil([] { return false; }, 500);
+  const std::string log = reader_->Log();
+  std::stringstream lines(log.substr(log.rfind("PROCESS ATSPI_KEY_PRESSED_EVENT: 'Down'")));
+  std::vector<std::string> received;
+  for (std::string line; std::getline(lines, line);)
+    if (line.find("EVENT MANAGER: ") != std::string::npos && line.find(" for [") != std::string::npos &&
+        line.find(" in [application | kavo]") != std::string::npos)
+      received.push_back(line.substr(line.find("EVENT MANAGER: ") + 15));
+  EXPECT_LE(received.size(), 5u) << ::testing::PrintToString(received);
+  for (const std::string& event : received) EXPECT_EQ(event.find("[filler"), std::string::npos) << event;
 }
 
 TEST_F(OrcaTest, TabSaysTheListThePersonOnceTheMonthAndThePair) {
