@@ -83,7 +83,7 @@ TEST_F(OrcaTest, AMonthStepSaysTheMonthAndThePersonsMonthOnce) {
   EXPECT_EQ(Said(said, mark, "2026年12月。"), 1) << reader_->SpokenSince(mark);
 }
 
-TEST_F(OrcaTest, DownSaysThePersonTheirMonthAndTheirPairs) {
+TEST_F(OrcaTest, DownAndUpSayThePersonTheirMonthAndTheirPairs) {
   ASSERT_TRUE(reader_->WaitForSpeech(0, {"森川 由美子", "2026年12月。"})) << reader_->SpokenSince(0);
   const size_t mark = reader_->Spoken().size();
   session_.Key(window_, "Down");
@@ -107,6 +107,12 @@ TEST_F(OrcaTest, DownSaysThePersonTheirMonthAndTheirPairs) {
       received.push_back(line.substr(line.find("EVENT MANAGER: ") + 15));
   EXPECT_LE(received.size(), 5u) << ::testing::PrintToString(received);
   for (const std::string& event : received) EXPECT_EQ(event.find("[filler"), std::string::npos) << event;
+  // Up goes back, with both pairs again.
+  const size_t back = reader_->Spoken().size();
+  session_.Key(window_, "Up");
+  EXPECT_TRUE(reader_->WaitForSpeech(
+      back, {"森川 由美子", "2026年12月。今日20日：", "上の森川 健一との相性：身体 ", "下の森川 翔太との相性：身体 "}))
+      << reader_->SpokenSince(back);
 }
 
 TEST_F(OrcaTest, TabSaysTheListThePersonOnceTheMonthAndThePair) {
