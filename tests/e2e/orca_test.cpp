@@ -39,6 +39,21 @@ class OrcaTest : public ::testing::Test {
 
   XSession session_;
   std::unique_ptr<ScreenReader> reader_;
+  // Waits until Orca has said that the list with the keyboard has its
+  // person, as it does once the program is up.
+  void WaitUntilStarted() {
+    ASSERT_TRUE(reader_->WaitForSpeech(0, {"森川 由美子", "2026年12月。"})) << reader_->SpokenSince(0);
+  }
+
+  // Presses the keys in the window and expects Orca to say the parts after
+  // them, in order; gives the number of lines said before the keys.
+  size_t PressAndHear(const std::string& window, const std::string& keys, const std::vector<std::string>& parts) {
+    const size_t mark = reader_->Spoken().size();
+    session_.Key(window, keys);
+    EXPECT_TRUE(reader_->WaitForSpeech(mark, parts)) << keys << ":\n" << reader_->SpokenSince(mark);
+    return mark;
+  }
+
   // How often Orca has logged the event so far.
   int Logged(const std::string& event) const {
     const std::string log = reader_->Log(), line = "OBJECT EVENT: " + event;
@@ -67,16 +82,10 @@ TEST_F(OrcaTest, StartUpSaysTheMonthAndTheListWithTheKeyboard) {
 }
 
 TEST_F(OrcaTest, AMonthStepSaysTheMonthAndThePersonsMonthOnce) {
-  ASSERT_TRUE(reader_->WaitForSpeech(0, {"森川 由美子", "2026年12月。"})) << reader_->SpokenSince(0);
-  size_t mark = reader_->Spoken().size();
-  session_.Key(window_, "Right");
-  EXPECT_TRUE(reader_->WaitForSpeech(mark, {"２０２７年１月 - わが家と友だち", "2027年1月。"}))
-      << reader_->SpokenSince(mark);
+  ASSERT_NO_FATAL_FAILURE(WaitUntilStarted());
+  size_t mark = PressAndHear(window_, "Right", {"２０２７年１月 - わが家と友だち", "2027年1月。"});
   // Back to this month, with today's rhythms again.
-  mark = reader_->Spoken().size();
-  session_.Key(window_, "Escape");
-  EXPECT_TRUE(reader_->WaitForSpeech(mark, {"２０２６年１２月 - わが家と友だち", "2026年12月。今日20日："}))
-      << reader_->SpokenSince(mark);
+  mark = PressAndHear(window_, "Escape", {"２０２６年１２月 - わが家と友だち", "2026年12月。今日20日："});
   kavo::test::PollUntil([] { return false; }, 500);  // anything said twice would come meanwhile
   const std::vector<std::string> said = reader_->SpokenTexts();
   EXPECT_EQ(Said(said, mark, "２０２６年１２月 - わが家と友だち"), 1) << reader_->SpokenSince(mark);
@@ -84,12 +93,10 @@ TEST_F(OrcaTest, AMonthStepSaysTheMonthAndThePersonsMonthOnce) {
 }
 
 TEST_F(OrcaTest, DownAndUpSayThePersonTheirMonthAndTheirPairs) {
-  ASSERT_TRUE(reader_->WaitForSpeech(0, {"森川 由美子", "2026年12月。"})) << reader_->SpokenSince(0);
-  const size_t mark = reader_->Spoken().size();
-  session_.Key(window_, "Down");
-  EXPECT_TRUE(reader_->WaitForSpeech(mark, {"森川 翔太", "2026年12月。今日20日：", "上の森川 健一との相性：身体 ",
-                                            "下と中の相性：同じ人が選ばれています。"}))
-      << reader_->SpokenSince(mark);
+  ASSERT_NO_FATAL_FAILURE(WaitUntilStarted());
+  const size_t mark = PressAndHear(window_, "Down",
+                                   {"森川 翔太", "2026年12月。今日20日：", "上の森川 健一との相性：身体 ",
+                                    "下と中の相性：同じ人が選ばれています。"});
   const std::vector<std::string> said = reader_->SpokenTexts();
   ASSERT_LT(mark, said.size());
   // The name as the entry says it, without the blank that ends it in the
@@ -108,20 +115,15 @@ TEST_F(OrcaTest, DownAndUpSayThePersonTheirMonthAndTheirPairs) {
   EXPECT_LE(received.size(), 5u) << ::testing::PrintToString(received);
   for (const std::string& event : received) EXPECT_EQ(event.find("[filler"), std::string::npos) << event;
   // Up goes back, with both pairs again.
-  const size_t back = reader_->Spoken().size();
-  session_.Key(window_, "Up");
-  EXPECT_TRUE(reader_->WaitForSpeech(
-      back, {"森川 由美子", "2026年12月。今日20日：", "上の森川 健一との相性：身体 ", "下の森川 翔太との相性：身体 "}))
-      << reader_->SpokenSince(back);
+  PressAndHear(
+      window_, "Up",
+      {"森川 由美子", "2026年12月。今日20日：", "上の森川 健一との相性：身体 ", "下の森川 翔太との相性：身体 "});
 }
 
 TEST_F(OrcaTest, TabSaysTheListThePersonOnceTheMonthAndThePair) {
-  ASSERT_TRUE(reader_->WaitForSpeech(0, {"森川 由美子", "2026年12月。"})) << reader_->SpokenSince(0);
-  const size_t mark = reader_->Spoken().size();
-  session_.Key(window_, "Tab");
-  EXPECT_TRUE(reader_->WaitForSpeech(
-      mark, {"下の名簿", "森川 翔太", "2026年12月。今日20日：", "中の森川 由美子との相性：身体 "}))
-      << reader_->SpokenSince(mark);
+  ASSERT_NO_FATAL_FAILURE(WaitUntilStarted());
+  const size_t mark = PressAndHear(
+      window_, "Tab", {"下の名簿", "森川 翔太", "2026年12月。今日20日：", "中の森川 由美子との相性：身体 "});
   kavo::test::PollUntil([] { return false; }, 500);
   EXPECT_EQ(Said(reader_->SpokenTexts(), mark, "森川 翔太"), 1) << reader_->SpokenSince(mark);
 }
@@ -129,74 +131,51 @@ TEST_F(OrcaTest, TabSaysTheListThePersonOnceTheMonthAndThePair) {
 // Orca reads a dialog's body when it opens: every line, in the order one
 // reads them, TABs as blanks.
 TEST_F(OrcaTest, AHelpDialogIsReadWholeWhenItOpens) {
-  ASSERT_TRUE(reader_->WaitForSpeech(0, {"森川 由美子", "2026年12月。"})) << reader_->SpokenSince(0);
-  size_t mark = reader_->Spoken().size();
-  session_.Key(window_, "alt+h k");
-  EXPECT_TRUE(reader_->WaitForSpeech(
-      mark,
+  ASSERT_NO_FATAL_FAILURE(WaitUntilStarted());
+  PressAndHear(
+      window_, "alt+h k",
       {"キーボードアサイン", "翌月のリズムを表示　右矢印 , Alt+N , N", "翌年同月のリズムを表示", "前月のリズムを表示",
        "前年同月のリズムを表示", "今月のリズムに戻る　ESCAPE , Alt+B , B", "名前リストボックス間のフォーカス移動",
-       "Shift+下矢印 , TAB　（上から下方向）", "Shift+上矢印 , Shift+TAB　（下から上方向）", "OK"}))
-      << reader_->SpokenSince(mark);
+       "Shift+下矢印 , TAB　（上から下方向）", "Shift+上矢印 , Shift+TAB　（下から上方向）", "OK"});
   // Closed, the dialog gives the main window and its list back.
-  mark = reader_->Spoken().size();
-  session_.Key(session_.ActiveWindow(), "Escape");
-  EXPECT_TRUE(reader_->WaitForSpeech(mark, {"中の名簿.", "森川 由美子"})) << reader_->SpokenSince(mark);
+  PressAndHear(session_.ActiveWindow(), "Escape", {"中の名簿.", "森川 由美子"});
 }
 
 // Menu mode says the title it selects, then each next one and the
 // legend's pictures, and Escape gives the list back.
 TEST_F(OrcaTest, MenuModeSaysEachTitleAndEscapeGivesTheListBack) {
-  ASSERT_TRUE(reader_->WaitForSpeech(0, {"森川 由美子", "2026年12月。"})) << reader_->SpokenSince(0);
-  size_t mark = reader_->Spoken().size();
-  session_.Key(window_, "F10");
-  EXPECT_TRUE(reader_->WaitForSpeech(mark, {"ファイル(F)"})) << reader_->SpokenSince(mark);
-  for (const char* next : {"性別(S)", "ヘルプ(H)", "身体リズム：青の実線", "感情リズム：赤の破線"}) {
-    mark = reader_->Spoken().size();
-    session_.Key(window_, "Right");
-    EXPECT_TRUE(reader_->WaitForSpeech(mark, {next})) << reader_->SpokenSince(mark);
-  }
-  mark = reader_->Spoken().size();
-  session_.Key(window_, "Escape");
-  EXPECT_TRUE(reader_->WaitForSpeech(mark, {"中の名簿.", "森川 由美子"})) << reader_->SpokenSince(mark);
+  ASSERT_NO_FATAL_FAILURE(WaitUntilStarted());
+  PressAndHear(window_, "F10", {"ファイル(F)"});
+  for (const char* next : {"性別(S)", "ヘルプ(H)", "身体リズム：青の実線", "感情リズム：赤の破線"})
+    PressAndHear(window_, "Right", {next});
+  PressAndHear(window_, "Escape", {"中の名簿.", "森川 由美子"});
 }
 
 // Closing a menu gives the list back, its person with the month.
 TEST_F(OrcaTest, ClosingAMenuGivesTheListBack) {
-  ASSERT_TRUE(reader_->WaitForSpeech(0, {"森川 由美子", "2026年12月。"})) << reader_->SpokenSince(0);
-  size_t mark = reader_->Spoken().size();
-  session_.Key(window_, "alt+h");
-  ASSERT_TRUE(reader_->WaitForSpeech(mark, {"キーボードアサイン(K)"})) << reader_->SpokenSince(mark);
-  mark = reader_->Spoken().size();
-  session_.Key(session_.ActiveWindow(), "Down Down");
-  EXPECT_TRUE(reader_->WaitForSpeech(mark, {"各リズムについて解説(R)"})) << reader_->SpokenSince(mark);
-  mark = reader_->Spoken().size();
-  session_.Key(session_.ActiveWindow(), "Escape");
-  EXPECT_TRUE(reader_->WaitForSpeech(mark, {"中の名簿.", "森川 由美子", "2026年12月。今日20日："}))
-      << reader_->SpokenSince(mark);
+  ASSERT_NO_FATAL_FAILURE(WaitUntilStarted());
+  PressAndHear(window_, "alt+h", {"キーボードアサイン(K)"});
+  PressAndHear(session_.ActiveWindow(), "Down Down", {"各リズムについて解説(R)"});
+  PressAndHear(session_.ActiveWindow(), "Escape", {"中の名簿.", "森川 由美子", "2026年12月。今日20日："});
 }
 
 // The file dialog, closed, gives the main window and its list back.
 TEST_F(OrcaTest, AClosedFileDialogGivesTheWindowAndTheListBack) {
-  ASSERT_TRUE(reader_->WaitForSpeech(0, {"森川 由美子", "2026年12月。"})) << reader_->SpokenSince(0);
+  ASSERT_NO_FATAL_FAILURE(WaitUntilStarted());
   session_.Key(window_, "alt+f o");
   const std::string dialog = session_.WaitForWindowNamed(pid_, "誕生日データの読込み");
   ASSERT_FALSE(dialog.empty());
   ASSERT_TRUE(kavo::test::PollUntil([&] { return session_.ActiveWindow() == dialog; }, 5000));
-  const size_t mark = reader_->Spoken().size();
-  session_.Key(dialog, "Escape");
-  EXPECT_TRUE(reader_->WaitForSpeech(
-      mark, {"２０２６年１２月 - わが家と友だち", "中の名簿.", "森川 由美子", "2026年12月。今日20日："}))
-      << reader_->SpokenSince(mark);
+  PressAndHear(dialog, "Escape",
+               {"２０２６年１２月 - わが家と友だち", "中の名簿.", "森川 由美子", "2026年12月。今日20日："});
 }
 
 // A change of 性別 fills the lists anew: Orca hears of the list with the
 // keyboard alone, and of its new person with the month.
 TEST_F(OrcaTest, AGenderModeChangeAnnouncesTheListWithTheKeyboardAlone) {
-  ASSERT_TRUE(reader_->WaitForSpeech(0, {"森川 由美子", "2026年12月。"})) << reader_->SpokenSince(0);
-  const size_t mark = reader_->Spoken().size();
-  session_.Key(window_, "alt+s f");  // 男-女-男: a woman in the middle
-  EXPECT_TRUE(reader_->WaitForSpeech(mark, {"森川 みのり", "2026年12月。今日20日："})) << reader_->SpokenSince(mark);
+  ASSERT_NO_FATAL_FAILURE(WaitUntilStarted());
+  // 男-女-男: a woman in the middle.
+  const size_t mark = PressAndHear(window_, "alt+s f", {"森川 みのり", "2026年12月。今日20日："});
   kavo::test::PollUntil([] { return false; }, 500);
   const std::vector<std::string> said = reader_->SpokenTexts();
   EXPECT_EQ(Said(said, mark, "上の名簿") + Said(said, mark, "下の名簿"), 0) << reader_->SpokenSince(mark);
@@ -205,7 +184,7 @@ TEST_F(OrcaTest, AGenderModeChangeAnnouncesTheListWithTheKeyboardAlone) {
 // A changed file asks whether to read it again; Orca reads the question,
 // and after the answer the list with the keyboard, once.
 TEST_F(OrcaTest, TheReloadQuestionAndTheListAfterItAreSpoken) {
-  ASSERT_TRUE(reader_->WaitForSpeech(0, {"森川 由美子", "2026年12月。"})) << reader_->SpokenSince(0);
+  ASSERT_NO_FATAL_FAILURE(WaitUntilStarted());
   session_.Launch({"xmessage", "another program"});
   const std::string other = session_.WaitForWindowOfClass("Xmessage");
   ASSERT_FALSE(other.empty());
@@ -223,9 +202,7 @@ TEST_F(OrcaTest, TheReloadQuestionAndTheListAfterItAreSpoken) {
   ASSERT_FALSE(question.empty()) << "no question after the file changed";
   EXPECT_TRUE(reader_->WaitForSpeech(mark, {"データファイルの更新を検出しました。再読み込みしますか？", "はい(Y)"}))
       << reader_->SpokenSince(mark);
-  mark = reader_->Spoken().size();
-  session_.Key(question, "Return");
-  EXPECT_TRUE(reader_->WaitForSpeech(mark, {"中の名簿.", "森川 由美子", "2026年12月。"})) << reader_->SpokenSince(mark);
+  mark = PressAndHear(question, "Return", {"中の名簿.", "森川 由美子", "2026年12月。"});
   kavo::test::PollUntil([] { return false; }, 500);
   const std::vector<std::string> said = reader_->SpokenTexts();
   EXPECT_EQ(Said(said, mark, "の名簿"), 1) << "one list, the one with the keyboard\n" << reader_->SpokenSince(mark);
