@@ -54,12 +54,12 @@ class OrcaTest : public ::testing::Test {
     return mark;
   }
 
-  // How often Orca has logged the event so far.
-  int Logged(const std::string& event) const {
-    const std::string log = reader_->Log(), line = "OBJECT EVENT: " + event;
-    int count = 0;
-    for (size_t at = 0; (at = log.find(line, at)) != std::string::npos; at += line.size()) ++count;
-    return count;
+  // Whether the last that Orca heard of the main window is that it lost
+  // the focus.
+  bool MainWindowInactive() const {
+    const std::string log = reader_->Log();
+    const size_t lost = log.rfind("OBJECT EVENT: window:deactivate"), got = log.rfind("OBJECT EVENT: window:activate");
+    return lost != std::string::npos && (got == std::string::npos || lost > got);
   }
 
   pid_t pid_ = 0;
@@ -188,9 +188,9 @@ TEST_F(OrcaTest, TheReloadQuestionAndTheListAfterItAreSpoken) {
   session_.Launch({"xmessage", "another program"});
   const std::string other = session_.WaitForWindowOfClass("Xmessage");
   ASSERT_FALSE(other.empty());
-  const int deactivated = Logged("window:deactivate");
+  // The other program may take the focus as it maps, or when asked.
   session_.Activate(other);
-  ASSERT_TRUE(kavo::test::PollUntil([&] { return Logged("window:deactivate") > deactivated; }, 5000))
+  ASSERT_TRUE(kavo::test::PollUntil([&] { return MainWindowInactive(); }, 5000))
       << "the main window did not hear that it lost the focus";
   namespace fs = std::filesystem;
   const fs::file_time_type before = fs::last_write_time(file_);
