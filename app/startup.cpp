@@ -103,7 +103,12 @@ HMENU BuildMenuBar(HINSTANCE instance, LegendImage (&legend)[3]) {
         MakeLegendBitmap(static_cast<WORD>(rhythm), static_cast<WORD>(GetSystemMetrics(SM_CYMENU)), &image.width);
     total += image.width;
   }
-  for (int i = 0; i < 3; ++i) AppendMenu(menu, MF_BITMAP, kLegendCommands[i], MAKEINTRESOURCE(legend[i].bitmap));
+  // What each legend shows, as the rhythm dialogs' captions say it.
+  const char* const spokenLegends[3] = {"身体リズム：青の実線", "感情リズム：赤の破線", "知性リズム：緑の点線"};
+  for (int i = 0; i < 3; ++i) {
+    AppendMenu(menu, MF_BITMAP, kLegendCommands[i], MAKEINTRESOURCE(legend[i].bitmap));
+    SetMenuItemAccessibleName(menu, kLegendCommands[i], spokenLegends[i]);
+  }
   if (total > kLegendRowLimit) ModifyMenu(menu, 3, MF_BYPOSITION | MF_MENUBREAK | MF_DISABLED, kCommandBlank, " ");
   return menu;
 }

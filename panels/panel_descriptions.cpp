@@ -70,52 +70,78 @@ std::string TripleCriticalDays(const BirthPlacement& placement, int32_t start) {
   return text + " トリプルクリティカル日。";
 }
 
-std::string ChartText(int position, const ChartPerson& person, const BirthPlacement& placement, int32_t start,
-                      const std::string& name) {
+// What a chart says after its person's name: the month and what it shows
+// of it.
+std::string ChartWords(const ChartPerson& person, const BirthPlacement& placement, int32_t start) {
   const AppState& app = App();
-  const std::string month = YearMonth(app.ShownYear, app.ShownMonth);
-  if (person.birth == 0)
-    return std::string(kPositionNames[position]) + "のリズムチャート　" + month + "。人が選ばれていません。";
-  const std::string head = name + "　" + month + "。";
-  if (start <= 0) return head + "この月のリズムは表示されません。";
-  if (placement.kind == BirthPlacement::kNoCurves) return head + "この月より後に生まれた人です。";
-  return head + TodaysRhythms(person.birth) + TripleCriticalDays(placement, start);
+  const std::string month = YearMonth(app.ShownYear, app.ShownMonth) + "。";
+  if (person.birth == 0) return month + "人が選ばれていません。";
+  if (start <= 0) return month + "この月のリズムは表示されません。";
+  if (placement.kind == BirthPlacement::kNoCurves) return month + "この月より後に生まれた人です。";
+  return month + TodaysRhythms(person.birth) + TripleCriticalDays(placement, start);
+}
+
+// What a name list says of one pair of its person's: with whom, and the
+// percentages.
+std::string PairWords(int position, int panel) {
+  const AppState& app = App();
+  if (app.SpokenPercentages[panel].empty()) return app.SpokenCompatibility[panel];
+  const int other = position == kMiddle ? (panel == 0 ? kUpper : kLower) : kMiddle;
+  return std::string(kPositionNames[other]) + "の" + SelectedName(app.NameLists[other]) + "との相性：" +
+         app.SpokenPercentages[panel];
+}
+
+// A name list speaks for its chart and for the compatibility of its person:
+// the upper and lower lists with the middle one, the middle list both
+// pairs. Its selected person says the name itself.
+void DescribeNameList(int position) {
+  AppState& app = App();
+  std::string text = app.SpokenCharts[position];
+  if (position != kLower) text += PairWords(position, 0);
+  if (position != kUpper) text += PairWords(position, 1);
+  SetWindowAccessibleDescription(app.NameLists[position], text.c_str());
 }
 
 }  // namespace
 
 void DescribeChart(HWND chart, const ChartPerson& person, const BirthPlacement& placement, int32_t start) {
   if (!IsAccessibilityActive()) return;
-  const AppState& app = App();
+  AppState& app = App();
   const int position = PositionOf(chart, app.Charts);
   if (position < 0) return;
-  const HWND nameList = app.NameLists[position];
-  const std::string name = SelectedName(nameList);
-  const std::string text = ChartText(position, person, placement, start, name);
-  SetWindowAccessibleDescription(chart, text.c_str());
-  SetWindowAccessibleDescription(nameList, text.c_str());
-  const std::string listName = std::string(kPositionNames[position]) + "の名簿：" + (name.empty() ? "選択なし" : name);
-  SetWindowAccessibleName(nameList, listName.c_str());
+  const std::string words = ChartWords(person, placement, start);
+  const std::string head = person.birth == 0 ? std::string(kPositionNames[position]) + "のリズムチャート"
+                                             : SelectedName(app.NameLists[position]);
+  SetWindowAccessibleDescription(chart, (head + "　" + words).c_str());
+  app.SpokenCharts[position] = words;
+  DescribeNameList(position);
 }
 
 void DescribeCompatibility(HWND panel, const CompatibilityState& state) {
   if (!IsAccessibilityActive()) return;
-  const AppState& app = App();
+  AppState& app = App();
   const int position = PositionOf(panel, app.CompatibilityPanels);
   if (position < 0) return;
   const int outer = position == 0 ? kUpper : kLower;
   std::string text = std::string(kPositionNames[outer]) + "と中の相性：";
+  std::string percentages;
   if (!state.valid) {
     const bool missing = app.Selections[outer].sequence == 0 || app.Selections[kMiddle].sequence == 0;
     text += missing ? "人が選ばれていない名簿があります。" : "同じ人が選ばれています。";
   } else {
-    text += SelectedName(app.NameLists[outer]) + "と" + SelectedName(app.NameLists[kMiddle]);
+    text += SelectedName(app.NameLists[outer]) + "と" + SelectedName(app.NameLists[kMiddle]) + "　";
     const uint16_t residues[kRhythmCount] = {state.residue23, state.residue28, state.residue33};
     for (Rhythm rhythm : {kPhysical, kEmotional, kIntellectual})
-      text +=
-          std::string("　") + kRhythmNames[rhythm] + " " + Number(CompatibilityPercent(rhythm, residues[rhythm])) + "%";
+      percentages += std::string(rhythm == kPhysical ? "" : "　") + kRhythmNames[rhythm] + " " +
+                     Number(CompatibilityPercent(rhythm, residues[rhythm])) + "%";
+    text += percentages;
+    percentages += "。";
   }
   SetWindowAccessibleDescription(panel, text.c_str());
+  app.SpokenCompatibility[position] = text;
+  app.SpokenPercentages[position] = percentages;
+  DescribeNameList(outer);
+  DescribeNameList(kMiddle);
 }
 
 void DescribeDateBar(HWND dateBar) {

@@ -1,9 +1,9 @@
 // What a screen reader says of the panels. Each chart, compatibility panel
 // and date bar describes what it shows, in words and in numbers taken from
-// the same tables as its pixels; a chart also names its name list after its
-// person and gives the list its own description, so that moving through the
-// list says each person's month. Every function does nothing while no
-// assistive technology listens.
+// the same tables as its pixels. A name list speaks for its chart and the
+// compatibility of its person, so that moving through the list says each
+// person's month and how the pairs change. Every function does nothing
+// while no assistive technology listens.
 #pragma once
 
 #include <cstdint>

@@ -39,16 +39,17 @@ KAVO_BUILD_PACKAGES=(g++ cmake ninja-build pkgconf qt6-base-dev libfontconfig-de
   fonts-ipafont-gothic libgl-dev libxcb1-dev libnotify-bin libglib2.0-bin)
 # What the tests add: unit tests, benchmarks, fuzzing, the real X server, and
 # the tools that check the desktop files, the icons and the Debian package, and
-# a session bus with the accessibility registry and its Python client,
-# weston with Qt's Wayland platform for the Wayland session, and the
-# notification server dunst with the hicolor icon theme, and systemd's own
-# checker, for the reminder.
+# a session bus with the accessibility registry and its Python client, the
+# Orca screen reader with its speech server and voice, weston with Qt's
+# Wayland platform for the Wayland session, and the notification server
+# dunst with the hicolor icon theme, and systemd's own checker, for the
+# reminder.
 # shellcheck disable=SC2034
 KAVO_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev libxcb-shm0-dev clang-14 libclang-rt-14-dev xvfb openbox xdotool
   x11-utils imagemagick faketime xauth desktop-file-utils appstream libxml2-utils shared-mime-info groff-base
   librsvg2-bin dpkg-dev file gcal poppler-utils dbus dbus-daemon
-  at-spi2-core python3-pyatspi lintian weston qt6-wayland strace locales dunst hicolor-icon-theme systemd mandoc
-  python3)
+  at-spi2-core python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
+  espeak-ng lintian weston qt6-wayland strace locales dunst hicolor-icon-theme systemd mandoc python3)
 # What scripts/lint adds: the formatter, clang-tidy and the shell checker.
 # shellcheck disable=SC2034
 KAVO_LINT_PACKAGES=(clang-format-14 clang-tidy-14 shellcheck)

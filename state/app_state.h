@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "state/person_selection.h"
 #include "win16.h"
@@ -61,6 +62,12 @@ struct AppState {
   HWND DateBars[2] = {};
   HWND CompatibilityPanels[2] = {};  // upper-middle, lower-middle
   SharedBitmapSet SharedBitmaps;
+  // What the panels last said, for the name lists that speak for them:
+  // each chart's words after its person; each compatibility panel's
+  // percentages, or its words when it shows none.
+  std::string SpokenCharts[3];
+  std::string SpokenPercentages[2];
+  std::string SpokenCompatibility[2];
 };
 
 // The state of this process.

@@ -20,7 +20,8 @@ void ApplyWaitingName(QWidget& widget) {
 void SetAccessibleNameWhenShown(QWidget& widget, const QString& name) {
   if (AccessibleNamesGiven(*widget.window())) {
     widget.setProperty(kWaitingName, QVariant());
-    widget.setAccessibleName(name);
+    // Qt announces every name set, changed or not.
+    if (name != widget.accessibleName()) widget.setAccessibleName(name);
   } else {
     widget.setProperty(kWaitingName, name);
   }

@@ -10,6 +10,9 @@
 
 namespace platform::qt {
 
+// What assistive tools call a window: its text, as a label shows it for a
+// button or a static.
+QString AccessibleName(const Window& window, const QString& text);
 // Once per process, before any widget is shown.
 void WatchAccessibility();
 // Whether an assistive technology listens, as Qt last said. Asking this

@@ -1,9 +1,16 @@
 #include "qt/list_box_widget.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QTimer>
+
+#include <utility>
 
 #include "core/controls/listbox_model.h"
+#include "qt/accessible_speech.h"
+#include "qt/accessible_windows.h"
 #include "qt/focus_rect_delegate.h"
 #include "win16/native_text.h"
 
@@ -12,6 +19,12 @@ namespace {
 
 QString ShownText(const std::string& entry) {
   return QString::fromStdString(ShiftJisToUtf8(entry.substr(0, entry.find('\t'))));
+}
+
+QString WithoutTrailingBlanks(QString text) {
+  qsizetype end = text.size();
+  while (end > 0 && text[end - 1].isSpace()) --end;
+  return text.left(end);
 }
 
 }  // namespace
@@ -73,8 +86,14 @@ void ListBoxWidget::SyncEntries(const std::vector<std::string>& entries) {
     clear();
     shown_.clear();
   }
+  if (!grown) {
+    spokenItem_ = nullptr;
+    namesTrimmed_ = false;
+  }
   for (size_t i = shown_.size(); i < entries.size(); ++i) {
-    addItem(ShownText(entries[i]));
+    const QString text = ShownText(entries[i]);
+    addItem(text);
+    if (namesTrimmed_) item(static_cast<int>(i))->setData(Qt::AccessibleTextRole, WithoutTrailingBlanks(text));
     shown_.push_back(entries[i]);
   }
 }
@@ -85,8 +104,115 @@ void ListBoxWidget::SyncSelection(int selection) {
     setCurrentItem(nullptr);
     return;
   }
-  if (currentRow() != selection || !item(selection)->isSelected()) setCurrentRow(selection);
+  if (hasFocus()) {
+    if (currentRow() != selection || !item(selection)->isSelected()) setCurrentRow(selection);
+  } else {
+    if (!item(selection)->isSelected() || selectedItems().size() != 1)
+      selectionModel()->select(model()->index(selection, 0), QItemSelectionModel::ClearAndSelect);
+    if (currentIndex().isValid()) SetCurrentQuietly({});
+    SpeakLater();
+  }
   scrollToItem(item(selection));
+}
+
+// The current entry is the one a screen reader finds focused, and Qt calls
+// the current entry of every list focused: a list without the keyboard has
+// none. Set quietly, it makes the item view announce nothing.
+void ListBoxWidget::SetCurrentQuietly(const QModelIndex& index) {
+  QSignalBlocker blocker(selectionModel());
+  selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+}
+
+void ListBoxWidget::focusInEvent(QFocusEvent* event) {
+  // Before the item view makes its first entry current for want of one.
+  QList<QListWidgetItem*> selected = selectedItems();
+  if (!selected.isEmpty() && currentItem() != selected.front()) SetCurrentQuietly(indexFromItem(selected.front()));
+  QListWidget::focusInEvent(event);
+  // A screen reader learns of the focused entry from the item view only when
+  // the entry changes, and cannot ask the list for its selection: the entry
+  // follows the list's own announcement.
+  focusToSay_ = true;
+  SpeakLater();
+}
+
+void ListBoxWidget::focusOutEvent(QFocusEvent* event) {
+  QListWidget::focusOutEvent(event);
+  if (currentIndex().isValid()) SetCurrentQuietly({});
+}
+
+void ListBoxWidget::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  // The entry that comes is announced once the program has described it,
+  // with its name and description together, not by the list view at once
+  // with its name alone.
+  if (spokenItem_ && itemFromIndex(current) != spokenItem_) {
+    spokenItem_->setData(Qt::AccessibleDescriptionRole, QVariant());
+    spokenItem_ = nullptr;
+  }
+  QAbstractItemView::currentChanged(current, previous);  // NOLINT(bugprone-parent-virtual-call): as above
+  if (current.isValid() && hasFocus()) focusToSay_ = true;
+  SpeakLater();
+}
+
+void ListBoxWidget::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+  // The list view announces each entry selected and unselected; in a list
+  // of one selection the focus says it all, and a screen reader that works
+  // through each announcement in turn speaks later for every one.
+  QAbstractItemView::selectionChanged(selected, deselected);  // NOLINT(bugprone-parent-virtual-call): as above
+}
+
+// The focus, unless a modal window that has just opened is about to take
+// it: the window manager activates it a moment later.
+bool ListBoxWidget::HasKeyboard() const { return hasFocus() && !QApplication::activeModalWidget(); }
+
+void ListBoxWidget::SayFocus() {
+  if (!hasFocus()) return;
+  QAccessibleEvent event(this, QAccessible::Focus);
+  QAccessible::updateAccessibility(&event);
+  focusToSay_ = true;
+  SpeakLater();
+}
+
+void ListBoxWidget::SetSpokenDescription(const QString& description) {
+  if (description == spoken_) return;
+  spoken_ = description;
+  SpeakLater();
+}
+
+// After the program has repainted: the panels that a key changes describe
+// themselves as they paint, each of them changing the description.
+void ListBoxWidget::SpeakLater() {
+  if (speechPending_ || !AccessibilityListens()) return;
+  speechPending_ = true;
+  QTimer::singleShot(0, this, &ListBoxWidget::Speak);
+}
+
+// Each entry says its text without the blanks that end it; set only once
+// somebody listens.
+void ListBoxWidget::TrimSpokenNames() {
+  if (namesTrimmed_) return;
+  namesTrimmed_ = true;
+  for (int i = 0; i < count(); ++i) item(i)->setData(Qt::AccessibleTextRole, WithoutTrailingBlanks(item(i)->text()));
+}
+
+void ListBoxWidget::Speak() {
+  speechPending_ = false;
+  TrimSpokenNames();
+  QList<QListWidgetItem*> selected = selectedItems();
+  QListWidgetItem* entry = selected.isEmpty() ? nullptr : selected.front();
+  if (spokenItem_ && spokenItem_ != entry) spokenItem_->setData(Qt::AccessibleDescriptionRole, QVariant());
+  spokenItem_ = entry;
+  const bool focus = std::exchange(focusToSay_, false) && HasKeyboard() && entry && entry == currentItem();
+  if (!entry) return;
+  const bool changed = entry->data(Qt::AccessibleDescriptionRole).toString() != spoken_;
+  if (changed) entry->setData(Qt::AccessibleDescriptionRole, spoken_);
+  if (focus) {
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(row(entry));
+    QAccessible::updateAccessibility(&event);
+  } else if (changed && HasKeyboard() && !spoken_.isEmpty()) {
+    if (QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this))
+      AnnounceTextChange(list->child(row(entry)), SpokenText::kDescription, spoken_);
+  }
 }
 
 void ListBoxWidget::TakeUserSelection() {

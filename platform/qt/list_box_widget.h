@@ -4,6 +4,11 @@
 // core, which notifies the parent; one the program sets does not come
 // back, although QListWidget signals it too. A click on the entry that is
 // already selected is a choice of the user's as well and notifies again.
+//
+// To a screen reader each entry says its text without the blanks that end
+// it, and the selected one the list's description too; only the list with
+// the keyboard has a current, focused entry. A changed description of the
+// list with the keyboard is spoken, once the program has repainted.
 #pragma once
 
 #include <QListWidget>
@@ -20,11 +25,19 @@ class ListBoxWidget : public QListWidget {
   ListBoxWidget(HWND hwnd, DWORD style, QWidget* parent);
   // Brings the widget up to date with the model.
   void Sync();
+  void SetSpokenDescription(const QString& description);
+  // Tells a screen reader again that the list has the keyboard, for when
+  // the focus comes back to it without leaving it.
+  void SayFocus();
 
  protected:
   bool event(QEvent* event) override;
   bool viewportEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
  private:
   bool LooksTheSameAfter(const QEvent& event) const;
@@ -32,10 +45,20 @@ class ListBoxWidget : public QListWidget {
   void SyncSelection(int selection);
   void TakeUserSelection();
   void Notify(int row);
+  void SetCurrentQuietly(const QModelIndex& index);
+  void SpeakLater();
+  void Speak();
+  void TrimSpokenNames();
+  bool HasKeyboard() const;
 
   HWND hwnd_;
   int notifications_ = 0;
   std::vector<std::string> shown_;
+  QString spoken_;
+  QListWidgetItem* spokenItem_ = nullptr;  // the entry that carries spoken_
+  bool speechPending_ = false;
+  bool focusToSay_ = false;  // the focused entry is to be announced
+  bool namesTrimmed_ = false;
 };
 
 }  // namespace platform::qt

@@ -1,10 +1,15 @@
 // The menu bar's menu mode: the keyboard walks the bar's titles and bitmap
 // items without opening them until asked.
+#include <QApplication>
 #include <QKeyEvent>
 
 #include "core/menus/menu_model.h"
+#include "qt/accessible_menu_bar.h"
+#include "qt/accessible_windows.h"
+#include "qt/list_box_widget.h"
 #include "qt/menu_bar_widget.h"
 #include "qt/menu_popup.h"
+#include "win16/native_text.h"
 #include "win16/window.h"
 
 namespace platform::qt {
@@ -22,13 +27,19 @@ void MenuBarWidget::EnterMenuMode() {
   if (hot_ < 0) return;
   grabKeyboard();
   update();
+  SayHot();
 }
 
 void MenuBarWidget::LeaveMenuMode(bool giveFocusBack) {
   hot_ = -1;
   releaseKeyboard();
   update();
-  if (giveFocusBack) SetFocus(hwnd_);
+  if (!giveFocusBack) return;
+  SetFocus(hwnd_);
+  // The keyboard's widget kept the focus while the bar took the keyboard,
+  // so no focus comes to it: a screen reader hears of it again.
+  if (!AccessibilityListens()) return;
+  if (auto* list = dynamic_cast<ListBoxWidget*>(QApplication::focusWidget())) list->SayFocus();
 }
 
 void MenuBarWidget::MoveHot(int step) {
@@ -38,9 +49,41 @@ void MenuBarWidget::MoveHot(int step) {
     if (Selectable(slots_[static_cast<size_t>(next)])) {
       hot_ = next;
       update();
+      SayHot();
       return;
     }
   }
+}
+
+void MenuBarWidget::SayHot() {
+  if (AccessibilityListens()) AnnounceMenuBarSelection(*this);
+}
+
+std::vector<MenuBarWidget::SpokenItem> MenuBarWidget::SpokenItems() const {
+  std::vector<SpokenItem> items;
+  const Menu* menu = FindMenu(GetMenu(hwnd_));
+  if (!menu) return items;
+  for (const Slot& slot : slots_) {
+    if (!Selectable(slot)) continue;
+    const MenuItem& item = menu->items[slot.position];
+    SpokenItem spoken;
+    spoken.picture = item.flags & MF_BITMAP;
+    spoken.name = spoken.picture ? QString::fromStdString(ShiftJisToUtf8(item.accessibleName))
+                                 : QString(MenuItemText(item.text)).remove(QLatin1Char('&'));
+    spoken.rect = slot.rect;
+    spoken.popup = item.flags & MF_POPUP;
+    spoken.enabled = !(item.flags & MF_GRAYED);
+    items.push_back(spoken);
+  }
+  return items;
+}
+
+int MenuBarWidget::SpokenSelection() const {
+  if (hot_ < 0) return -1;
+  int index = 0;
+  for (int i = 0; i < hot_; ++i)
+    if (Selectable(slots_[static_cast<size_t>(i)])) ++index;
+  return index;
 }
 
 void MenuBarWidget::keyPressEvent(QKeyEvent* event) {

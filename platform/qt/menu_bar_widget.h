@@ -38,6 +38,19 @@ class MenuBarWidget : public QWidget {
   // Leaves menu mode; Escape gives the focus back to the window.
   void LeaveMenuMode(bool giveFocusBack);
 
+  // What a screen reader finds in the bar: the titles and pictures that
+  // menu mode selects, in order, and which of them it has selected (-1
+  // outside menu mode).
+  struct SpokenItem {
+    QString name;
+    QRect rect;
+    bool picture = false;
+    bool popup = false;
+    bool enabled = true;
+  };
+  std::vector<SpokenItem> SpokenItems() const;
+  int SpokenSelection() const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -56,6 +69,7 @@ class MenuBarWidget : public QWidget {
   void PaintSlot(QPainter& painter, const Slot& slot);
   bool Selectable(const Slot& slot) const;
   void MoveHot(int step);
+  void SayHot();
 
   HWND hwnd_;
   std::vector<Slot> slots_;

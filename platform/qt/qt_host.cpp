@@ -43,26 +43,6 @@ QWidget* MakeWindowWidget(const Window& window, QWidget* parent) {
   return new QWidget(parent);
 }
 
-// A label as a screen reader says it: without the & that marks a
-// mnemonic, where && stands for one &.
-QString WithoutMnemonicMarkers(const QString& text) {
-  QString spoken;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] == u'&' && ++i == text.size()) break;
-    spoken += text[i];
-  }
-  return spoken;
-}
-
-// What assistive tools call a window: its text, as a label shows it for a
-// button or a static. An icon static's text names its icon resource, which
-// is nothing to say.
-QString AccessibleName(const Window& window, const QString& text) {
-  bool isStatic = window.proc == StaticProc;
-  if (isStatic && (window.style & 0x0F) == SS_ICON) return {};
-  return isStatic || IsButton(window.handle) ? WithoutMnemonicMarkers(text) : text;
-}
-
 // Records `text` as the one `widget` shows; false when it already does, so
 // that setting the same caption again costs nothing.
 bool TextDiffersFromShown(QWidget& widget, const std::string& text) {

@@ -44,6 +44,16 @@ void PaintText(QPainter& painter, const Window& window, int width) {
 
 StaticWidget::StaticWidget(HWND hwnd, QWidget* parent) : QWidget(parent), hwnd_(hwnd) { setFocusPolicy(Qt::NoFocus); }
 
+bool StaticWidget::IsText() const {
+  const Window* window = FindWindowRecord(hwnd_);
+  return window && ((window->style & 0x0F) == SS_LEFT || (window->style & 0x0F) == SS_CENTER);
+}
+
+bool StaticWidget::IsIcon() const {
+  const Window* window = FindWindowRecord(hwnd_);
+  return window && (window->style & 0x0F) == SS_ICON;
+}
+
 void StaticWidget::paintEvent(QPaintEvent*) {
   const Window* window = FindWindowRecord(hwnd_);
   if (!window) return;

@@ -13,6 +13,9 @@ namespace platform::qt {
 class StaticWidget : public QWidget {
  public:
   StaticWidget(HWND hwnd, QWidget* parent);
+  // Whether it shows a text, or an icon; else it is a frame.
+  bool IsText() const;
+  bool IsIcon() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

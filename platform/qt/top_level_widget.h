@@ -17,6 +17,7 @@ class TopLevelWidget : public QWidget {
  public:
   // The client area is client, which the top-level widget takes over.
   TopLevelWidget(HWND hwnd, DWORD style, QWidget* client);
+  HWND Handle() const { return hwnd_; }
   QWidget* Client() const { return client_; }
   MenuBarWidget* MenuBar() const { return menuBar_; }
   // Places the window, its menu bar and its client area as the core's

@@ -1,8 +1,9 @@
-// What a screen reader hears of KAVO, read through a real AT-SPI client on
-// a session bus of the test's own: the name lists by their place and
-// person, no master list, and each panel's description against kavo-cli
-// for the same people and day, on start, after a month step and after the
-// user chooses another person with the keyboard.
+// What a screen reader sees of KAVO, read through a real AT-SPI client on
+// a session bus of the test's own: the main window a frame, the name lists
+// by their place with one focused entry, no master list, and each panel's
+// description against kavo-cli for the same people and day, on start,
+// after a month step and after the user chooses another person with the
+// keyboard.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -176,6 +177,19 @@ class AccessibilityTest : public ::testing::Test {
     return last;
   }
 
+  // Reads the tree until the focused entry of a list has the name and the
+  // description, or the time is up; the last one read.
+  Node WaitForFocusedEntry(const std::string& name, const std::string& description) {
+    Node last;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      for (const Node& node : Tree())
+        if (node.role == "list item" && node.focused) last = node;
+      if (last.name == name && last.description == description) break;
+      Settle(200);
+    }
+    return last;
+  }
+
   // Reads the tree until a node of the role has the whole name.
   void WaitForNamed(const std::string& role, const std::string& name) {
     for (int attempt = 0; attempt < 20 && Find(role, name).name != name; ++attempt) Settle(200);
@@ -199,14 +213,35 @@ class AccessibilityTest : public ::testing::Test {
   pid_t pid_ = 0;
 };
 
-TEST_F(AccessibilityTest, ListsAreSaidByPlaceAndPersonWithoutTheMasterList) {
-  WaitForNamed("list", "下の名簿：森川 翔太");
-  std::vector<std::string> lists;
-  for (const Node& node : Tree()) {
+TEST_F(AccessibilityTest, ListsAreSaidByPlaceWithOneFocusedEntryAndWithoutTheMasterList) {
+  WaitForNamed("list item", "森川 由美子");
+  std::vector<std::string> lists, focusedEntries;
+  std::vector<Node> tree = Tree();
+  for (const Node& node : tree) {
     if (node.role == "list") lists.push_back(node.name);
+    if (node.role == "list item" && node.focused) focusedEntries.push_back(node.name);
     EXPECT_EQ(node.name.find("NAMELIST"), std::string::npos) << node.name;
   }
-  EXPECT_EQ(lists, (std::vector<std::string>{"上の名簿：森川 健一", "中の名簿：森川 由美子", "下の名簿：森川 翔太"}));
+  EXPECT_EQ(lists, (std::vector<std::string>{"上の名簿", "中の名簿", "下の名簿"}));
+  EXPECT_EQ(focusedEntries, (std::vector<std::string>{"森川 由美子"}));
+  ASSERT_FALSE(tree.empty());
+  EXPECT_EQ(tree[1].role, "frame");
+  EXPECT_EQ(tree[1].name, "２０２６年１２月 - わが家と友だち");
+}
+
+// The menu bar shows its titles and the legend's pictures, each named.
+TEST_F(AccessibilityTest, TheMenuBarHasItsTitlesAndTheLegend) {
+  WaitForNamed("list item", "森川 由美子");
+  std::vector<std::string> items;
+  const std::vector<Node> tree = Tree();
+  for (size_t i = 0; i < tree.size(); ++i) {
+    if (tree[i].role != "menu bar") continue;
+    for (size_t j = i + 1; j < tree.size() && tree[j].depth > tree[i].depth; ++j)
+      items.push_back(tree[j].role + " " + tree[j].name);
+  }
+  EXPECT_EQ(items, (std::vector<std::string>{"menu item ファイル(F)", "menu item 性別(S)", "menu item ヘルプ(H)",
+                                             "image 身体リズム：青の実線", "image 感情リズム：赤の破線",
+                                             "image 知性リズム：緑の点線"}));
 }
 
 TEST_F(AccessibilityTest, PanelsSayWhatTheyShowOnStart) {
@@ -217,11 +252,15 @@ TEST_F(AccessibilityTest, PanelsSayWhatTheyShowOnStart) {
   ExpectCompatibility("相性率下", "下と中の相性：森川 翔太と森川 由美子", Compatibility(kShota.birth, kYumiko.birth));
   EXPECT_EQ(WaitFor("filler", "日付上", "2026年12月の日付。今日は20日 日曜日。").description,
             "2026年12月の日付。今日は20日 日曜日。");
-  // The focused list carries its chart's description.
+  // The focused list's entry says the rest of its chart's words and its
+  // person's pairs.
   const std::string chart = Find("filler", "リズムチャート中").description;
-  const Node middle = WaitFor("list", "中の名簿", chart);
-  EXPECT_TRUE(middle.focused);
-  EXPECT_EQ(middle.description, chart);
+  const std::string entry = chart.substr(std::string(kYumiko.name).size() + std::string("　").size()) +
+                            "上の森川 健一との相性：" + Compatibility(kKenichi.birth, kYumiko.birth) + "。" +
+                            "下の森川 翔太との相性：" + Compatibility(kShota.birth, kYumiko.birth) + "。";
+  const Node middle = WaitForFocusedEntry(kYumiko.name, entry);
+  EXPECT_EQ(middle.name, kYumiko.name);
+  EXPECT_EQ(middle.description, entry);
 }
 
 TEST_F(AccessibilityTest, MonthStepAndKeyboardChoiceAreAnnounced) {
@@ -242,17 +281,18 @@ TEST_F(AccessibilityTest, MonthStepAndKeyboardChoiceAreAnnounced) {
   ExpectCompatibility("相性率上", "上と中の相性：森川 健一と森川 翔太", Compatibility(kKenichi.birth, kShota.birth));
   EXPECT_EQ(WaitFor("filler", "相性率下", "下と中の相性：同じ人が選ばれています。").description,
             "下と中の相性：同じ人が選ばれています。");
-  const std::string chart = Find("filler", "リズムチャート中").description;
-  const Node middle = WaitFor("list", "中の名簿：森川 翔太", chart);
-  EXPECT_EQ(middle.name, "中の名簿：森川 翔太");
-  EXPECT_EQ(middle.description, chart);
+  const std::string entry = "2027年1月。トリプルクリティカル日はありません。上の森川 健一との相性：" +
+                            Compatibility(kKenichi.birth, kShota.birth) + "。下と中の相性：同じ人が選ばれています。";
+  const Node middle = WaitForFocusedEntry(kShota.name, entry);
+  EXPECT_EQ(middle.name, kShota.name);
+  EXPECT_EQ(middle.description, entry);
 
-  // What a listener was told meanwhile: the new caption, and the middle
-  // list's new description for the new month and then for its new person.
+  // What a listener was told meanwhile: the new caption and the new
+  // description of the middle list's entry for the new month, each with its
+  // text. The entry that Down moves to comes with its description, focused.
   const std::vector<std::string> announced = {
-      "accessible-name\tfiller\t２０２７年１月 - わが家と友だち",
-      "accessible-description\tlist\t中の名簿：森川 由美子\t森川 由美子　2027年1月。",
-      "accessible-description\tlist\t中の名簿：森川 翔太\t森川 翔太　2027年1月。",
+      "accessible-name\tframe\t２０２７年１月 - わが家と友だち\t２０２７年１月 - わが家と友だち",
+      "accessible-description\tlist item\t森川 由美子\t2027年1月。",
   };
   const auto allHeard = [&] {
     for (const std::string& line : announced)

@@ -7,8 +7,9 @@ atspi_tree.py tree PID SECONDS
     separated by TABs. Waits up to SECONDS for the application to appear.
 atspi_tree.py events SECONDS
     Prints "ready", then for SECONDS every change of a name or description
-    that an application announces: the event, and the role, name and
-    description of its source, separated by TABs.
+    that an application announces: the event, the role and name of its
+    source, and the text the event carries (empty when it carries none, as
+    a screen reader then has nothing to speak), separated by TABs.
 """
 import sys
 import time
@@ -57,7 +58,8 @@ def print_tree(pid, seconds):
 def print_events(seconds):
     def announced(event):
         source = event.source
-        print("\t".join([event.type, source.getRoleName(), clean(source.name), clean(source.description)]), flush=True)
+        text = event.any_data if isinstance(event.any_data, str) else ""
+        print("\t".join([event.type, source.getRoleName(), clean(source.name), clean(text)]), flush=True)
 
     pyatspi.Registry.registerEventListener(announced, "object:property-change:accessible-name",
                                            "object:property-change:accessible-description")

@@ -103,12 +103,42 @@ TEST_F(ListBoxTest, ShowsEachEntryUpToItsFirstTab) {
 TEST_F(ListBoxTest, ASelectionSetByMessageShowsAndNotifiesNobody) {
   SendMessage(list, LB_SETCURSEL, 2, 0);
   DispatchWaiting();
-  EXPECT_EQ(widget->currentRow(), 2);
-  EXPECT_TRUE(widget->item(2)->isSelected());
+  EXPECT_EQ(widget->selectedItems(), QList<QListWidgetItem*>{widget->item(2)});
   SendMessage(list, LB_SETCURSEL, 0xFFFF, 0);
   DispatchWaiting();
   EXPECT_TRUE(widget->selectedItems().isEmpty());
   EXPECT_TRUE(SelectionChanges().empty());
+}
+
+// A screen reader takes the current entry of a list for a focused one: only
+// the list with the keyboard has one, its selected entry.
+TEST_F(ListBoxTest, OnlyTheListWithTheKeyboardHasACurrentEntry) {
+  HWND other = CreateWindow("LISTBOX", "NAMELIST_3", kListStyle, 130, 6, 116, 92, top, 203, 1, nullptr);
+  for (const std::string& entry : entries) SendMessage(other, LB_ADDSTRING, 0, FarPointer(entry.c_str()));
+  auto* otherWidget = qobject_cast<QListWidget*>(WidgetOf(other));
+  ASSERT_NE(otherWidget, nullptr);
+  SendMessage(list, LB_SETCURSEL, 2, 0);
+  SendMessage(other, LB_SETCURSEL, 1, 0);
+  widget->window()->activateWindow();
+  SetFocus(list);
+  ASSERT_TRUE(PollUntil(
+      [&] {
+        DispatchWaiting();
+        return widget->hasFocus();
+      },
+      2000, 1));
+  EXPECT_EQ(widget->currentRow(), 2);
+  EXPECT_EQ(otherWidget->currentRow(), -1);
+  EXPECT_EQ(otherWidget->selectedItems(), QList<QListWidgetItem*>{otherWidget->item(1)});
+  SetFocus(other);
+  DispatchWaiting();
+  EXPECT_EQ(otherWidget->currentRow(), 1);
+  EXPECT_EQ(widget->currentRow(), -1);
+  EXPECT_EQ(widget->selectedItems(), QList<QListWidgetItem*>{widget->item(2)});
+  SendMessage(list, LB_SETCURSEL, 0, 0);
+  DispatchWaiting();
+  EXPECT_EQ(widget->currentRow(), -1);
+  EXPECT_EQ(widget->selectedItems(), QList<QListWidgetItem*>{widget->item(0)});
 }
 
 TEST_F(ListBoxTest, AClickSelectsAndNotifiesEvenOnTheSelectedEntry) {

@@ -3,6 +3,7 @@
 #include "core/host.h"
 #include "core/menus/menu_table.h"
 #include "core/windows/window_table.h"
+#include "win16/accessibility.h"
 
 namespace platform {
 namespace {
@@ -103,4 +104,11 @@ BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT newId, LPCSTR newIte
   if (lostPopup) DestroyMenu(lostPopup);
   TellWindowsShowing(menu);
   return TRUE;
+}
+
+void SetMenuItemAccessibleName(HMENU menu, UINT command, LPCSTR name) {
+  Menu* record = platform::FindMutableMenu(menu);
+  if (!record) return;
+  for (platform::MenuItem& item : record->items)
+    if (item.id == command && !(item.flags & MF_POPUP)) item.accessibleName = name ? name : "";
 }

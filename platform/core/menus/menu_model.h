@@ -23,10 +23,11 @@ struct MenuItem {
   // MF_BYPOSITION. An item that is MF_DISABLED but not MF_GRAYED looks
   // enabled and cannot be chosen.
   UINT flags = 0;
-  UINT id = 0;         // the command; 0 for pop-ups and separators
-  std::string text;    // Shift-JIS with its mnemonic marks; empty for bitmaps and separators
-  HBITMAP bitmap = 0;  // MF_BITMAP items: drawn at its own size
-  HMENU popup = 0;     // MF_POPUP items
+  UINT id = 0;                 // the command; 0 for pop-ups and separators
+  std::string text;            // Shift-JIS with its mnemonic marks; empty for bitmaps and separators
+  HBITMAP bitmap = 0;          // MF_BITMAP items: drawn at its own size
+  HMENU popup = 0;             // MF_POPUP items
+  std::string accessibleName;  // Shift-JIS; what a bitmap item shows, for a screen reader
 };
 
 struct Menu {

@@ -83,6 +83,20 @@ HWND GetDlgItem(HWND parent, int id) {
   return 0;
 }
 
+HWND GetWindow(HWND hwnd, UINT relation) {
+  const Window* window = FindWindowRecord(hwnd);
+  if (!window) return 0;
+  if (relation == GW_CHILD) {
+    std::vector<HWND> children = ChildrenOf(hwnd);
+    return children.empty() ? 0 : children.front();
+  }
+  if (relation != GW_HWNDNEXT) return 0;
+  std::vector<HWND> siblings = ChildrenOf(window->parent);
+  for (size_t i = 0; i + 1 < siblings.size(); ++i)
+    if (siblings[i] == hwnd) return siblings[i + 1];
+  return 0;
+}
+
 int GetDlgCtrlID(HWND hwnd) {
   Window* window = FindWindowRecord(hwnd);
   return window ? window->id : 0;

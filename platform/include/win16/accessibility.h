@@ -16,6 +16,8 @@ void SetWindowAccessibleName(HWND hwnd, LPCSTR name);
 // A longer text said after the name. The host is told, and the listener
 // hears the new text, only when it differs from the one before.
 void SetWindowAccessibleDescription(HWND hwnd, LPCSTR description);
+// The name said for a menu item that shows a bitmap, by its command.
+void SetMenuItemAccessibleName(HMENU menu, UINT command, LPCSTR name);
 // Leaves a window out of what assistive technologies see, for a window
 // that is never meant to be looked at.
 void HideWindowFromAccessibility(HWND hwnd);

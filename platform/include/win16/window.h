@@ -100,6 +100,11 @@ BOOL IsWindow(HWND hwnd);
 HWND GetParent(HWND hwnd);
 HWND GetDlgItem(HWND parent, int id);
 int GetDlgCtrlID(HWND hwnd);
+// A window's first child (in creation order) or its next sibling; 0 when
+// there is none.
+inline constexpr UINT GW_HWNDNEXT = 2;
+inline constexpr UINT GW_CHILD = 5;
+HWND GetWindow(HWND hwnd, UINT relation);
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
