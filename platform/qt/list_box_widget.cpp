@@ -70,7 +70,10 @@ void ListBoxWidget::SyncEntries(const std::vector<std::string>& entries) {
   bool grown = entries.size() >= shown_.size() &&
                (shown_.empty() || (entries.front() == shown_.front() && entries[shown_.size() - 1] == shown_.back()));
   if (!grown) {
+    // An emptied list starts again at its top, so that a new selection
+    // near the top shows the entries above it too.
     clear();
+    scrollToTop();
     shown_.clear();
   }
   for (size_t i = shown_.size(); i < entries.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 
 #include <string>
@@ -143,6 +144,28 @@ TEST_F(ListBoxTest, TheParentMayRefillTheListWhileHearingOfAClick) {
   ASSERT_EQ(widget->count(), 1);
   EXPECT_EQ(widget->item(0)->text(), QStringLiteral("cut\uFFFD"));
   EXPECT_EQ(widget->currentRow(), 0);
+}
+
+// A refill starts the list at its top, as an emptied list box does: the
+// entries above the new selection show, whatever was scrolled before.
+TEST_F(ListBoxTest, ARefilledListShowsItsFirstEntriesAgain) {
+  auto fill = [&] {
+    SendMessage(list, LB_RESETCONTENT, 0, 0);
+    for (int i = 0; i < 30; ++i) {
+      std::string entry = "person " + std::to_string(i) + "\t722000\tM\t" + std::to_string(i + 1);
+      SendMessage(list, LB_ADDSTRING, 0, FarPointer(entry.c_str()));
+    }
+  };
+  fill();
+  SendMessage(list, LB_SETCURSEL, 29, 0);
+  DispatchWaiting();
+  ASSERT_GT(widget->verticalScrollBar()->value(), 0) << "the last entry is scrolled into view";
+  fill();
+  SendMessage(list, LB_SETCURSEL, 1, 0);
+  DispatchWaiting();
+  EXPECT_EQ(widget->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(widget->indexAt(QPoint(2, 2)).row(), 0) << "the first entry is the top one shown";
+  EXPECT_EQ(widget->currentRow(), 1);
 }
 
 // The colours along the top edge of a list's entry, as shown.
