@@ -33,10 +33,16 @@ class TopLevelWidget : public QWidget {
 
  private:
   HWND DropTargetAt(QPoint point) const;
+  QPoint FramePosition(QPoint position) const;
+  QPoint Spread() const;
 
   HWND hwnd_;
   MenuBarWidget* menuBar_;
   QWidget* client_;
+  QMargins frame_;
+  bool frameAsked_ = false;
+  // Where the frame was put for which position of the core's.
+  QPoint placed_, placedFor_;
 };
 
 }  // namespace platform::qt
