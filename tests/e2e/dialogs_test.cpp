@@ -182,6 +182,26 @@ TEST_F(DialogsTest, OpeningATypedPathReplacesTheData) {
   EXPECT_EQ(kavo->WaitForCaption(Caption(kToday, "Other family")), Caption(kToday, "Other family"));
 }
 
+// Alt+O with a name that does not exist, and 開く(O) greyed, does what a
+// click on the greyed button does: nothing. It types no "o" into the
+// name, which then ends in "r" as it should.
+TEST_F(DialogsTest, AltOWithTheOpenButtonGreyedTypesNothing) {
+  const std::string directory = ScratchDirectory("alt-o");
+  WriteBirthdayFile(directory + "/other.bir", {"TITLE=Other family", "Taro  1990/5/5  M"});
+  Start();
+  kavo->Key("alt+f o");
+  std::string dialog = WaitForDialog("誕生日データの読込み");
+  ASSERT_FALSE(dialog.empty());
+  session.Run("xdotool windowactivate --sync " + dialog + " type --delay 5 '" + directory + "/other.bi'");
+  WaitUntilStill(session, dialog);
+  session.Key(dialog, "alt+o");
+  Settle(300);
+  session.Run("xdotool type --delay 5 r");
+  session.Key(dialog, "Return");
+  EXPECT_TRUE(session.WaitUntilHidden(dialog));
+  EXPECT_EQ(kavo->WaitForCaption(Caption(kToday, "Other family")), Caption(kToday, "Other family"));
+}
+
 TEST_F(DialogsTest, TheFilterShowsBirthdayFilesWhateverTheCaseOfTheirExtension) {
   // In name order: family.bir, KAVO.BIR, notes.txt. Only the first two
   // pass the filter, so the list ends with KAVO.BIR.
