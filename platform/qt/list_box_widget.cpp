@@ -1,6 +1,7 @@
 #include "qt/list_box_widget.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalBlocker>
 
 #include "core/controls/listbox_model.h"
@@ -110,6 +111,35 @@ void ListBoxWidget::mousePressEvent(QMouseEvent* event) {
   QListWidget::mousePressEvent(event);
   QListWidgetItem* pressed = itemAt(event->position().toPoint());
   if (event->button() == Qt::LeftButton && pressed && notifications_ == before) Notify(row(pressed));
+}
+
+// An empty list that has the focus shows the focus rectangle where its
+// first entry would be, as high as the entry of a name, so that the user
+// sees where the keyboard is.
+QRect ListBoxWidget::EmptyFocusRect() const {
+  QStyleOptionViewItem entry;
+  initViewItemOption(&entry);
+  entry.features |= QStyleOptionViewItem::HasDisplay;
+  entry.text = QStringLiteral("名");
+  const QSize size = style()->sizeFromContents(QStyle::CT_ItemViewItem, &entry, QSize(), this);
+  return {0, 0, viewport()->width(), size.height()};
+}
+
+void ListBoxWidget::paintEvent(QPaintEvent* event) {
+  QListWidget::paintEvent(event);
+  if (count() > 0 || !hasFocus()) return;
+  QPainter painter(viewport());
+  DrawFocusRect(painter, EmptyFocusRect());
+}
+
+void ListBoxWidget::focusInEvent(QFocusEvent* event) {
+  QListWidget::focusInEvent(event);
+  if (count() == 0) viewport()->update();
+}
+
+void ListBoxWidget::focusOutEvent(QFocusEvent* event) {
+  QListWidget::focusOutEvent(event);
+  if (count() == 0) viewport()->update();
 }
 
 void ListBoxWidget::Notify(int row) {

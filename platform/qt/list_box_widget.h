@@ -4,6 +4,8 @@
 // core, which notifies the parent; one the program sets does not come
 // back, although QListWidget signals it too. A click on the entry that is
 // already selected is a choice of the user's as well and notifies again.
+// The list that has the focus marks its current entry with the dotted
+// focus rectangle, an empty one the place of its first entry.
 #pragma once
 
 #include <QListWidget>
@@ -25,9 +27,13 @@ class ListBoxWidget : public QListWidget {
   bool event(QEvent* event) override;
   bool viewportEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   bool LooksTheSameAfter(const QEvent& event) const;
+  QRect EmptyFocusRect() const;
   void SyncEntries(const std::vector<std::string>& entries);
   void SyncSelection(int selection);
   void TakeUserSelection();
