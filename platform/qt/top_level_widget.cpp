@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QMimeData>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 #include <optional>
@@ -124,6 +126,21 @@ void TopLevelWidget::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange) WindowActivated(hwnd_, isActiveWindow());
   }
   QWidget::changeEvent(event);
+}
+
+// The window has a fixed size and no maximise box. Qt's own title bar on
+// Wayland has a maximise button all the same, which sets the state on the
+// window itself; a window maximised by it or by any desktop goes back to
+// its normal state at once.
+void TopLevelWidget::showEvent(QShowEvent* event) {
+  if (QWindow* shown = windowHandle(); shown && !maximisingRefused_) {
+    maximisingRefused_ = true;
+    connect(shown, &QWindow::windowStateChanged, this, [shown](Qt::WindowState state) {
+      if (state != Qt::WindowMaximized) return;
+      QTimer::singleShot(0, shown, [shown] { shown->setWindowStates(shown->windowStates() & ~Qt::WindowMaximized); });
+    });
+  }
+  QWidget::showEvent(event);
 }
 
 void TopLevelWidget::moveEvent(QMoveEvent* event) {

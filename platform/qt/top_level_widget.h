@@ -27,6 +27,7 @@ class TopLevelWidget : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -41,6 +42,7 @@ class TopLevelWidget : public QWidget {
   QWidget* client_;
   QMargins frame_;
   bool frameAsked_ = false;
+  bool maximisingRefused_ = false;
   // Where the frame was put for which position of the core's.
   QPoint placed_, placedFor_;
 };
