@@ -84,7 +84,7 @@ void TopLevelWidget::LayOut() {
     frameAsked_ = true;
     frame_ = DesktopFrameExtents(*this);
   }
-  if (wanted != placedFor_ || pos() != placed_) {
+  if (wanted != placedFor_ || FrameTopLeft() != placed_) {
     placedFor_ = wanted;
     placed_ = FramePosition(wanted);
     // With the frame known, the window itself is placed inside it: Qt
@@ -103,6 +103,14 @@ void TopLevelWidget::LayOut() {
 // stays on the screen where the rectangle is.
 QPoint TopLevelWidget::Spread() const {
   return {(frame_.left() + frame_.right()) / 2, (frame_.top() + frame_.bottom()) / 2};
+}
+
+// Where the frame is now, by the window's own position and the frame it
+// was placed with: Qt learns of the frame only some time after the window
+// is mapped.
+QPoint TopLevelWidget::FrameTopLeft() const {
+  if (frame_.isNull()) return pos();
+  return geometry().topLeft() - QPoint(frame_.left(), frame_.top());
 }
 
 QPoint TopLevelWidget::FramePosition(QPoint position) const {
@@ -145,8 +153,8 @@ void TopLevelWidget::showEvent(QShowEvent* event) {
 
 void TopLevelWidget::moveEvent(QMoveEvent* event) {
   // The desktop may move the window; the core's rectangle follows.
-  if (Window* window = FindWindowRecord(hwnd_); window && WindowOfWidget(this) == hwnd_ && pos() != placed_) {
-    placed_ = pos();
+  if (Window* window = FindWindowRecord(hwnd_); window && WindowOfWidget(this) == hwnd_ && FrameTopLeft() != placed_) {
+    placed_ = FrameTopLeft();
     placedFor_ = pos() + Spread();
     window->x = placedFor_.x();
     window->y = placedFor_.y();

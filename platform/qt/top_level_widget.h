@@ -35,6 +35,7 @@ class TopLevelWidget : public QWidget {
  private:
   HWND DropTargetAt(QPoint point) const;
   QPoint FramePosition(QPoint position) const;
+  QPoint FrameTopLeft() const;
   QPoint Spread() const;
 
   HWND hwnd_;

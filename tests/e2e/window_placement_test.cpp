@@ -1,6 +1,6 @@
-// Where the main window first appears: centred on the screen with the
-// window manager's frame, title bar included, on a large and on a small
-// screen.
+// Where the main window appears: centred on the screen with the window
+// manager's frame, title bar included, on a large and on a small screen,
+// and there it stays.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -39,6 +39,12 @@ TEST_P(WindowPlacementTest, TheFrameIsCentredOnTheScreen) {
       << "frame from " << frameY << " to " << frameY + frameHeight << " on a screen " << screen.height << " high";
   EXPECT_LE(std::abs(frameX - (screen.width - frameWidth) / 2), 1)
       << "frame from " << frameX << " to " << frameX + frameWidth << " on a screen " << screen.width << " wide";
+  // A new check mark lays the menu bar out again; the window stays put.
+  kavo.Key("alt+s Down Return");
+  Settle(500);
+  const ScreenRect after = ScreenGeometry(session, kavo.Window());
+  EXPECT_EQ(after.x, client.x);
+  EXPECT_EQ(after.y, client.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacementTest,
