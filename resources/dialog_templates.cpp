@@ -50,10 +50,11 @@ const DialogItemTemplate kKeyAssignmentItems[] = {
     Left(20, 60, 199, 8, "今月のリズムに戻る\tESCAPE , Alt+B , B"),
     Left(20, 75, 145, 8, "名前リストボックス間のフォーカス移動"),
     Left(60, 85, 162, 8, "Shift+下矢印 , TAB\t（上から下方向）"),
-    // The line is 192 units wide, for its first part ends on a tab stop and
-    // the TAB moves on to the next: the control begins further left, so
-    // that it ends at the dialog's right edge.
-    Left(47, 95, 192, 8, "Shift+上矢印 , Shift+TAB\t（下から上方向）"),
+    // The first part fills three tab stops exactly, so a TAB after it would
+    // move on to a fourth and the line would run past the dialog's edge:
+    // the two parts stand apart, in the columns of the line above.
+    Left(60, 95, 96, 8, "Shift+上矢印 , Shift+TAB"),
+    Left(156, 95, 66, 8, "（下から上方向）"),
 };
 const DialogTemplate kKeyAssignment = Dialog(10, 20, 239, 138, "キーボードアサイン", 10, "system", kKeyAssignmentItems);
 

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -83,7 +84,10 @@ void ListBoxWidget::SyncEntries(const std::vector<std::string>& entries) {
   bool grown = entries.size() >= shown_.size() &&
                (shown_.empty() || (entries.front() == shown_.front() && entries[shown_.size() - 1] == shown_.back()));
   if (!grown) {
+    // An emptied list starts again at its top, so that a new selection
+    // near the top shows the entries above it too.
     clear();
+    scrollToTop();
     shown_.clear();
   }
   if (!grown) {
@@ -133,11 +137,15 @@ void ListBoxWidget::focusInEvent(QFocusEvent* event) {
   // follows the list's own announcement.
   focusToSay_ = true;
   SpeakLater();
+  // An empty list's focus mark is its own painting, which the item view
+  // does not repaint for a change of focus.
+  if (count() == 0) viewport()->update();
 }
 
 void ListBoxWidget::focusOutEvent(QFocusEvent* event) {
   QListWidget::focusOutEvent(event);
   if (currentIndex().isValid()) SetCurrentQuietly({});
+  if (count() == 0) viewport()->update();
 }
 
 void ListBoxWidget::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
@@ -170,6 +178,9 @@ void ListBoxWidget::SayFocus() {
   QAccessible::updateAccessibility(&event);
   focusToSay_ = true;
   SpeakLater();
+  // An empty list's focus mark is its own painting, which the item view
+  // does not repaint for a change of focus.
+  if (count() == 0) viewport()->update();
 }
 
 void ListBoxWidget::SetSpokenDescription(const QString& description) {
@@ -233,6 +244,25 @@ void ListBoxWidget::mousePressEvent(QMouseEvent* event) {
   QListWidget::mousePressEvent(event);
   QListWidgetItem* pressed = itemAt(event->position().toPoint());
   if (event->button() == Qt::LeftButton && pressed && notifications_ == before) Notify(row(pressed));
+}
+
+// An empty list that has the focus shows the focus rectangle where its
+// first entry would be, as high as the entry of a name, so that the user
+// sees where the keyboard is.
+QRect ListBoxWidget::EmptyFocusRect() const {
+  QStyleOptionViewItem entry;
+  initViewItemOption(&entry);
+  entry.features |= QStyleOptionViewItem::HasDisplay;
+  entry.text = QStringLiteral("名");
+  const QSize size = style()->sizeFromContents(QStyle::CT_ItemViewItem, &entry, QSize(), this);
+  return {0, 0, viewport()->width(), size.height()};
+}
+
+void ListBoxWidget::paintEvent(QPaintEvent* event) {
+  QListWidget::paintEvent(event);
+  if (count() > 0 || !hasFocus()) return;
+  QPainter painter(viewport());
+  DrawFocusRect(painter, EmptyFocusRect());
 }
 
 void ListBoxWidget::Notify(int row) {

@@ -9,6 +9,9 @@
 // it, and the selected one the list's description too; only the list with
 // the keyboard has a current, focused entry. A changed description of the
 // list with the keyboard is spoken, once the program has repainted.
+//
+// The list that has the focus marks its current entry with the dotted
+// focus rectangle, an empty one the place of its first entry.
 #pragma once
 
 #include <QListWidget>
@@ -34,6 +37,7 @@ class ListBoxWidget : public QListWidget {
   bool event(QEvent* event) override;
   bool viewportEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -41,6 +45,7 @@ class ListBoxWidget : public QListWidget {
 
  private:
   bool LooksTheSameAfter(const QEvent& event) const;
+  QRect EmptyFocusRect() const;
   void SyncEntries(const std::vector<std::string>& entries);
   void SyncSelection(int selection);
   void TakeUserSelection();

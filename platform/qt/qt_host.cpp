@@ -10,6 +10,8 @@
 #include "core/controls/listbox_model.h"
 #include "core/dialogs/dialog_model.h"
 #include "core/dialogs/message_box_model.h"
+#include "core/resources/icons.h"
+#include "core/windows/window_classes.h"
 #include "core/windows/window_table.h"
 #include "qt/accessible_names.h"
 #include "qt/accessible_windows.h"
@@ -18,6 +20,7 @@
 #include "qt/file_dialogs.h"
 #include "qt/first_frame.h"
 #include "qt/hosted_windows.h"
+#include "qt/icon_image.h"
 #include "qt/input_router.h"
 #include "qt/legacy_window_name.h"
 #include "qt/list_box_widget.h"
@@ -58,6 +61,19 @@ QWidget* ParentClient(const Window& window) {
   return window.style & WS_CHILD ? HostedWindowOf(window.parent).client.data() : nullptr;
 }
 
+// A top-level window shows its class's icon. The first such icon is the
+// program's too, which its dialogs, message boxes and file dialogs show.
+void ShowClassIcon(const Window& window, QWidget& top) {
+  const Icon* icon = window.windowClass ? FindIcon(window.windowClass->icon) : nullptr;
+  if (!icon) return;
+  const QIcon shown = WindowIcon(*icon);
+  top.setWindowIcon(shown);
+  static bool programIconSet = false;
+  if (programIconSet) return;
+  programIconSet = true;
+  QApplication::setWindowIcon(shown);
+}
+
 }  // namespace
 
 QtHost::QtHost()
@@ -83,6 +99,7 @@ void QtHost::WindowCreated(HWND hwnd) {
   }
   auto* top = new TopLevelWidget(hwnd, window->style, MakeWindowWidget(*window, nullptr));
   SetHostedWindow(hwnd, {top, top->Client()});
+  ShowClassIcon(*window, *top);
   TextChanged(hwnd);
   top->LayOut();
 }

@@ -6,6 +6,7 @@
 
 #include "core/dialogs/dialog_model.h"
 #include "core/resources/icons.h"
+#include "qt/icon_image.h"
 #include "qt/system_font.h"
 #include "win16/native_text.h"
 #include "win16/system.h"
@@ -16,18 +17,6 @@ namespace {
 QColor SystemColour(int index) {
   COLORREF colour = GetSysColor(index);
   return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-}
-
-QImage IconImage(const Icon& icon) {
-  QImage image(icon.image.width, icon.image.height, QImage::Format_ARGB32);
-  for (int y = 0; y < icon.image.height; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(image.scanLine(y));
-    for (int x = 0; x < icon.image.width; ++x) {
-      bool opaque = icon.opaque[static_cast<size_t>(y) * icon.image.width + x];
-      row[x] = opaque ? icon.image.At(x, y) | 0xFF000000u : 0u;
-    }
-  }
-  return image;
 }
 
 void PaintText(QPainter& painter, const Window& window, int width) {

@@ -2,7 +2,10 @@
 
 #include <QCloseEvent>
 #include <QMimeData>
+#include <QScreen>
+#include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 #include <optional>
@@ -12,6 +15,7 @@
 #include "core/windows/message_queue.h"
 #include "core/windows/window_geometry.h"
 #include "core/windows/window_table.h"
+#include "qt/frame_extents.h"
 #include "qt/hosted_windows.h"
 #include "qt/menu_bar_widget.h"
 #include "win16/system.h"
@@ -73,7 +77,47 @@ void TopLevelWidget::LayOut() {
   menuBar_->setVisible(menuHeight > 0);
   client_->setGeometry(border, menuHeight, window->clientWidth, window->clientHeight);
   setFixedSize(window->width, window->height);
-  if (pos() != QPoint(window->x, window->y)) move(window->x, window->y);
+  const QPoint wanted(window->x, window->y);
+  // Known before the first show, the frame is placed where it belongs
+  // from the start.
+  if (!frameAsked_ && !isVisible()) {
+    frameAsked_ = true;
+    frame_ = DesktopFrameExtents(*this);
+  }
+  if (wanted != placedFor_ || FrameTopLeft() != placed_) {
+    placedFor_ = wanted;
+    placed_ = FramePosition(wanted);
+    // With the frame known, the window itself is placed inside it: Qt
+    // would place a frame it knows of before the window is mapped one
+    // title bar too high.
+    if (frame_.isNull())
+      move(placed_);
+    else
+      setGeometry(QRect(placed_ + QPoint(frame_.left(), frame_.top()), size()));
+  }
+}
+
+// The desktop's frame lies evenly around the window's rectangle, half its
+// extra width on either side and half its extra height above and below:
+// a window centred on the screen is centred title bar and all. The frame
+// stays on the screen where the rectangle is.
+QPoint TopLevelWidget::Spread() const {
+  return {(frame_.left() + frame_.right()) / 2, (frame_.top() + frame_.bottom()) / 2};
+}
+
+// Where the frame is now, by the window's own position and the frame it
+// was placed with: Qt learns of the frame only some time after the window
+// is mapped.
+QPoint TopLevelWidget::FrameTopLeft() const {
+  if (frame_.isNull()) return pos();
+  return geometry().topLeft() - QPoint(frame_.left(), frame_.top());
+}
+
+QPoint TopLevelWidget::FramePosition(QPoint position) const {
+  const QPoint spread = Spread();
+  const QPoint screenTop = screen() ? screen()->geometry().topLeft() : QPoint();
+  return {std::max(position.x() - spread.x(), std::min(position.x(), screenTop.x())),
+          std::max(position.y() - spread.y(), std::min(position.y(), screenTop.y()))};
 }
 
 void TopLevelWidget::closeEvent(QCloseEvent* event) {
@@ -92,11 +136,28 @@ void TopLevelWidget::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
+// The window has a fixed size and no maximise box. Qt's own title bar on
+// Wayland has a maximise button all the same, which sets the state on the
+// window itself; a window maximised by it or by any desktop goes back to
+// its normal state at once.
+void TopLevelWidget::showEvent(QShowEvent* event) {
+  if (QWindow* shown = windowHandle(); shown && !maximisingRefused_) {
+    maximisingRefused_ = true;
+    connect(shown, &QWindow::windowStateChanged, this, [shown](Qt::WindowState state) {
+      if (state != Qt::WindowMaximized) return;
+      QTimer::singleShot(0, shown, [shown] { shown->setWindowStates(shown->windowStates() & ~Qt::WindowMaximized); });
+    });
+  }
+  QWidget::showEvent(event);
+}
+
 void TopLevelWidget::moveEvent(QMoveEvent* event) {
   // The desktop may move the window; the core's rectangle follows.
-  if (Window* window = FindWindowRecord(hwnd_); window && WindowOfWidget(this) == hwnd_) {
-    window->x = pos().x();
-    window->y = pos().y();
+  if (Window* window = FindWindowRecord(hwnd_); window && WindowOfWidget(this) == hwnd_ && FrameTopLeft() != placed_) {
+    placed_ = FrameTopLeft();
+    placedFor_ = pos() + Spread();
+    window->x = placedFor_.x();
+    window->y = placedFor_.y();
   }
   QWidget::moveEvent(event);
 }

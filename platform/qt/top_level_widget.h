@@ -28,16 +28,25 @@ class TopLevelWidget : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:
   HWND DropTargetAt(QPoint point) const;
+  QPoint FramePosition(QPoint position) const;
+  QPoint FrameTopLeft() const;
+  QPoint Spread() const;
 
   HWND hwnd_;
   MenuBarWidget* menuBar_;
   QWidget* client_;
+  QMargins frame_;
+  bool frameAsked_ = false;
+  bool maximisingRefused_ = false;
+  // Where the frame was put for which position of the core's.
+  QPoint placed_, placedFor_;
 };
 
 }  // namespace platform::qt

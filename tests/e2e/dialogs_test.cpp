@@ -112,22 +112,35 @@ bool HasInk(const Image& dialog, double scale, int x, int y, int width, int heig
   return false;
 }
 
-TEST_F(DialogsTest, TheKeyHelpShowsItsLastLineWhole) {
+// The first pixel column with ink between x and x + width dialog units on
+// a line of 8 units at y; -1 when there is none.
+int FirstInkColumn(const Image& dialog, double scale, int x, int width, int y) {
+  for (int column = static_cast<int>(x * scale); column < static_cast<int>((x + width) * scale); ++column)
+    if (HasInk(dialog, 1, column, static_cast<int>(y * scale), 1, static_cast<int>(8 * scale))) return column;
+  return -1;
+}
+
+TEST_F(DialogsTest, TheKeyHelpShowsItsLastLineWholeInTheColumnsOfTheLineAbove) {
   Start();
   kavo->Key("alt+h k");
   std::string dialog = WaitForDialog("キーボードアサイン");
   ASSERT_FALSE(dialog.empty());
   const HelpDialog& keys = kHelpDialogs[1];
-  // "（下から上方向）" after the TAB: eight characters of 8 units from 175
-  // on the line at 95, 8 units high.
+  // The two lines at 85 and 95 begin at 60; their second parts, eight
+  // characters of 8 units, at the third tab stop after it, at 156, where
+  // the full-width bracket leaves its first units blank.
   auto Scale = [&](const Image& image) { return static_cast<double>(image.width) / keys.templateWidth; };
   Image shown = session.WaitForCapture(
-      dialog, [&](const Image& image) { return image.width > 0 && HasInk(image, Scale(image), 223, 95, 8, 8); });
+      dialog, [&](const Image& image) { return image.width > 0 && HasInk(image, Scale(image), 204, 95, 8, 8); });
   ASSERT_GT(shown.width, 0);
   const double scale = Scale(shown);
-  EXPECT_TRUE(HasInk(shown, scale, 223, 95, 8, 8)) << "向";
-  EXPECT_TRUE(HasInk(shown, scale, 175, 95, 8, 8)) << "（";
-  EXPECT_TRUE(HasInk(shown, scale, 215, 95, 8, 8)) << "方";
+  EXPECT_EQ(FirstInkColumn(shown, scale, 20, 100, 95), FirstInkColumn(shown, scale, 20, 100, 85))
+      << "the lines begin in one column";
+  EXPECT_EQ(FirstInkColumn(shown, scale, 157, 10, 95), FirstInkColumn(shown, scale, 157, 10, 85))
+      << "their second parts too";
+  EXPECT_TRUE(HasInk(shown, scale, 204, 95, 8, 8)) << "向";
+  EXPECT_TRUE(HasInk(shown, scale, 212, 95, 8, 8)) << "）";
+  EXPECT_FALSE(HasInk(shown, scale, 222, 85, 17, 18)) << "nothing beyond the lines' ends";
   EXPECT_FALSE(HasInk(shown, scale, 20, 104, 219, 10)) << "nothing between the last line and the OK button";
   session.Key(dialog, "Escape");
   EXPECT_TRUE(session.WaitUntilHidden(dialog));
@@ -179,6 +192,26 @@ TEST_F(DialogsTest, OpeningATypedPathReplacesTheData) {
   std::string dialog = WaitForDialog("誕生日データの読込み");
   ASSERT_FALSE(dialog.empty());
   TypePath(session, dialog, directory + "/other.bir");
+  EXPECT_TRUE(session.WaitUntilHidden(dialog));
+  EXPECT_EQ(kavo->WaitForCaption(Caption(kToday, "Other family")), Caption(kToday, "Other family"));
+}
+
+// Alt+O with a name that does not exist, and 開く(O) greyed, does what a
+// click on the greyed button does: nothing. It types no "o" into the
+// name, which then ends in "r" as it should.
+TEST_F(DialogsTest, AltOWithTheOpenButtonGreyedTypesNothing) {
+  const std::string directory = ScratchDirectory("alt-o");
+  WriteBirthdayFile(directory + "/other.bir", {"TITLE=Other family", "Taro  1990/5/5  M"});
+  Start();
+  kavo->Key("alt+f o");
+  std::string dialog = WaitForDialog("誕生日データの読込み");
+  ASSERT_FALSE(dialog.empty());
+  session.Run("xdotool windowactivate --sync " + dialog + " type --delay 5 '" + directory + "/other.bi'");
+  WaitUntilStill(session, dialog);
+  session.Key(dialog, "alt+o");
+  Settle(300);
+  session.Run("xdotool type --delay 5 r");
+  session.Key(dialog, "Return");
   EXPECT_TRUE(session.WaitUntilHidden(dialog));
   EXPECT_EQ(kavo->WaitForCaption(Caption(kToday, "Other family")), Caption(kToday, "Other family"));
 }

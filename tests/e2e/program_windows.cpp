@@ -15,6 +15,8 @@ int Field(const std::string& report, const std::string& label) {
   return at == std::string::npos ? 0 : std::atoi(report.c_str() + at + label.size());
 }
 
+}  // namespace
+
 // The window manager's frame around the window: left, right, top, bottom.
 std::vector<int> FrameExtents(XSession& session, const std::string& window) {
   std::string report = session.Run("xprop -id " + window + " _NET_FRAME_EXTENTS");
@@ -24,8 +26,6 @@ std::vector<int> FrameExtents(XSession& session, const std::string& window) {
     std::sscanf(report.c_str() + at + 1, "%d , %d , %d , %d", &extents[0], &extents[1], &extents[2], &extents[3]);
   return extents;
 }
-
-}  // namespace
 
 bool IsPopup(XSession& session, const std::string& window) {
   return session.Run("xwininfo -id " + window).find("Override Redirect State: yes") != std::string::npos;

@@ -29,6 +29,8 @@ size_t WindowCount(XSession& session, pid_t pid);
 // Polls until the program shows a pop-up that is not in `known`; returns its id or "".
 std::string WaitForPopup(XSession& session, pid_t pid, const std::vector<std::string>& known = {},
                          int timeoutMs = 3000);
+// The window manager's frame around the window: left, right, top, bottom.
+std::vector<int> FrameExtents(XSession& session, const std::string& window);
 // The window's client area on the screen.
 ScreenRect ScreenGeometry(XSession& session, const std::string& window);
 

@@ -1,15 +1,19 @@
 // What the window manager is told of the program's windows, read with
 // xprop: the main window has a fixed size and no maximise box, a help
 // dialog is transient for the main window and has neither a minimise nor a
-// maximise box (and comes back if minimised all the same), and WM_NAME
-// reads as the caption for a window manager that reads only it.
+// maximise box (and comes back if minimised all the same), WM_NAME
+// reads as the caption for a window manager that reads only it, and the
+// main window and its dialogs carry the program's icon.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <regex>
+#include <sstream>
 
 #include "tests/e2e/main_window_driver.h"
+#include "tests/e2e/program.h"
 #include "tests/support/poll_until.h"
 
 namespace e2e {
@@ -111,6 +115,82 @@ TEST_F(WindowManagerTest, WmNameReadsAsTheCaption) {
   ASSERT_EQ(kavo->WaitForCaption(Caption({2027, 1})), Caption({2027, 1}));
   EXPECT_EQ(Property(kavo->Window(), "WM_NAME"), "WM_NAME(COMPOUND_TEXT) = \"" + Caption({2027, 1}) + "\"")
       << "and follows it";
+}
+
+// The pictures of a window's _NET_WM_ICON by their width, each pixel
+// 0xAARRGGBB.
+std::map<int, std::vector<uint32_t>> WindowIcons(XSession& session, const std::string& window) {
+  std::string text = session.Run("xprop -id " + window + " -notype -f _NET_WM_ICON 32c _NET_WM_ICON");
+  std::map<int, std::vector<uint32_t>> icons;
+  size_t at = text.find('=');
+  if (at == std::string::npos) return icons;
+  std::string numbers = text.substr(at + 1);
+  for (char& c : numbers)
+    if (c == ',') c = ' ';
+  std::istringstream in(numbers);
+  unsigned long width = 0, height = 0;
+  while (in >> width >> height) {
+    std::vector<uint32_t> pixels(width * height);
+    for (uint32_t& pixel : pixels) {
+      unsigned long value = 0;
+      in >> value;
+      pixel = static_cast<uint32_t>(value);
+    }
+    icons[static_cast<int>(width)] = pixels;
+  }
+  return icons;
+}
+
+// The class icon's opaque pixels in the window icon of its own size have
+// the colours of the drawing, and its background is see-through.
+void ExpectTheProgramsIcon(XSession& session, const std::string& window) {
+  const Image drawing = ReadImageFile(std::string(KAVO_SOURCE_DIR) + "/resources/icons/kavo.xpm");
+  ASSERT_EQ(drawing.width, 32);
+  std::map<int, std::vector<uint32_t>> icons = WindowIcons(session, window);
+  ASSERT_EQ(icons.count(32), 1u) << "the icon at its own size";
+  EXPECT_GE(icons.size(), 3u) << "and at more sizes for the desktop to pick from";
+  int opaque = 0, clear = 0, wrong = 0;
+  for (int i = 0; i < 32 * 32; ++i) {
+    const uint32_t pixel = icons[32][static_cast<size_t>(i)];
+    if (pixel >> 24 == 0xFF) {
+      ++opaque;
+      if ((pixel & 0xFFFFFF) != drawing.pixels[static_cast<size_t>(i)]) ++wrong;
+    } else if (pixel >> 24 == 0) {
+      ++clear;
+    }
+  }
+  EXPECT_GT(opaque, 300);
+  EXPECT_GT(clear, 100) << "the corners are see-through";
+  EXPECT_EQ(wrong, 0) << "pixels unlike the drawing";
+  // The larger sizes repeat each pixel of the drawing.
+  if (icons.count(64)) {
+    EXPECT_EQ(icons[64][static_cast<size_t>(5 * 2 * 64 + 7 * 2 + 1)], icons[32][static_cast<size_t>(5 * 32 + 7)]);
+  }
+}
+
+TEST_F(WindowManagerTest, TheMainWindowAndItsDialogsShowTheProgramsIcon) {
+  {
+    SCOPED_TRACE("the main window");
+    ExpectTheProgramsIcon(session, kavo->Window());
+  }
+  kavo->Key("alt+h a");
+  std::string dialog = session.WaitForWindowNamed(kavo->Pid(), "KAVO.EXE について…");
+  ASSERT_FALSE(dialog.empty());
+  {
+    SCOPED_TRACE("the About box");
+    ExpectTheProgramsIcon(session, dialog);
+  }
+  session.Key(dialog, "Escape");
+  EXPECT_TRUE(session.WaitUntilHidden(dialog));
+  kavo->Key("alt+f o");
+  std::string files = session.WaitForWindowNamed(kavo->Pid(), "誕生日データの読込み");
+  ASSERT_FALSE(files.empty());
+  {
+    SCOPED_TRACE("the file dialog");
+    ExpectTheProgramsIcon(session, files);
+  }
+  session.Key(files, "Escape");
+  EXPECT_TRUE(session.WaitUntilHidden(files));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The open-file dialog is a QFileDialog modal to its owner that lists the
 // birthday files whatever the case of their names, and hands back the
 // chosen path with the default extension added.
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -8,6 +9,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -188,7 +190,7 @@ TEST_F(FileDialogTest, AtTwiceTheScaleItFitsTheScreenInJapaneseColumns) {
       int needed = header->sectionSizeHint(column);
       for (int row = 0; row < model->rowCount(parent); ++row)
         needed = std::max(needed, details->sizeHintForIndex(model->index(row, column, parent)).width());
-      if (column > 0 && header->sectionSize(column) < needed)
+      if (header->sectionSize(column) < needed)
         narrow.push_back(text.toStdString() + " " + std::to_string(header->sectionSize(column)) + " < " +
                          std::to_string(needed));
     }
@@ -205,6 +207,80 @@ TEST_F(FileDialogTest, AtTwiceTheScaleItFitsTheScreenInJapaneseColumns) {
     EXPECT_TRUE(std::any_of(header.begin(), header.end(), [](QChar c) { return c.unicode() > 0x7F; }))
         << header.toStdString() << " is not Japanese";
   EXPECT_TRUE(narrow.empty()) << narrow.front();
+}
+
+// The widths every column needs for its header and its entries, and the
+// widths it has, once the dialog has read the folder and fitted itself.
+struct ColumnWidths {
+  std::vector<int> needed, shown;
+};
+
+ColumnWidths MeasuredColumns(QFileDialog& dialog, const QString& directory, int rows) {
+  ColumnWidths widths;
+  auto* model = dialog.findChild<QFileSystemModel*>();
+  auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (!model || !details) return widths;
+  QModelIndex parent = model->index(directory);
+  if (!QTest::qWaitFor([&] { return model->rowCount(parent) >= rows; }, 5000)) return widths;
+  QTest::qWait(200);  // the columns and the dialog follow the contents
+  QHeaderView* header = details->header();
+  for (int column = 0; column < header->count(); ++column) {
+    widths.needed.push_back(
+        std::max(header->sectionSizeHint(column), static_cast<QAbstractItemView*>(details)->sizeHintForColumn(column)));
+    widths.shown.push_back(header->sectionSize(column));
+  }
+  return widths;
+}
+
+TEST_F(FileDialogTest, OnAScreenEveryColumnShowsItsLongestEntryWhole) {
+  std::ofstream(directory / "KAVO-UTF8.BIR") << "x";
+  std::ofstream(directory / "birthdays of the whole family.bir") << "x";
+  ColumnWidths widths;
+  QTimer::singleShot(0, [&] {
+    QFileDialog* dialog = ShownFileDialog();
+    ASSERT_NE(dialog, nullptr);
+    widths = MeasuredColumns(*dialog, QString::fromStdString(directory.string()), 4);
+    dialog->reject();
+  });
+  EXPECT_FALSE(GetOpenFileName(&record));
+  ASSERT_EQ(widths.needed.size(), 4u);
+  for (size_t column = 0; column < widths.needed.size(); ++column)
+    EXPECT_GE(widths.shown[column], widths.needed[column]) << "column " << column;
+}
+
+// Sizes, types and dates follow the dialog's Japanese texts whatever the
+// locale the program runs in.
+TEST_F(FileDialogTest, SizesTypesAndDatesAreWrittenInJapanese) {
+  QString size, type, date;
+  QTimer::singleShot(0, [&] {
+    QFileDialog* dialog = ShownFileDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_TRUE(model && details);
+    // All files, so that notes.txt is listed too.
+    dialog->selectNameFilter(dialog->nameFilters().back());
+    QModelIndex parent = model->index(QString::fromStdString(directory.string()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(parent) >= 3; }, 5000));
+    QModelIndex notes = model->index(QString::fromStdString((directory / "notes.txt").string()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->type(notes).isEmpty(); }, 5000));
+    QAbstractItemModel* shown = details->model();
+    auto text = [&](int column) {
+      QModelIndex index = notes.siblingAtColumn(column);
+      if (auto* proxy = qobject_cast<QAbstractProxyModel*>(shown)) index = proxy->mapFromSource(index);
+      return shown->data(index).toString();
+    };
+    size = text(1);
+    type = text(2);
+    date = text(3);
+    dialog->reject();
+  });
+  EXPECT_FALSE(GetOpenFileName(&record));
+  EXPECT_EQ(size.toStdString(), "1 バイト");
+  EXPECT_TRUE(std::any_of(type.begin(), type.end(), [](QChar c) { return c.unicode() > 0x7F; }))
+      << type.toStdString() << " is not Japanese";
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}/\\d{2}/\\d{2} ")).match(date).hasMatch())
+      << date.toStdString();
 }
 
 // Qt's dialog saves its history, folder and view state when it is

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 
 #include <string>
@@ -175,6 +176,28 @@ TEST_F(ListBoxTest, TheParentMayRefillTheListWhileHearingOfAClick) {
   EXPECT_EQ(widget->currentRow(), 0);
 }
 
+// A refill starts the list at its top, as an emptied list box does: the
+// entries above the new selection show, whatever was scrolled before.
+TEST_F(ListBoxTest, ARefilledListShowsItsFirstEntriesAgain) {
+  auto fill = [&] {
+    SendMessage(list, LB_RESETCONTENT, 0, 0);
+    for (int i = 0; i < 30; ++i) {
+      std::string entry = "person " + std::to_string(i) + "\t722000\tM\t" + std::to_string(i + 1);
+      SendMessage(list, LB_ADDSTRING, 0, FarPointer(entry.c_str()));
+    }
+  };
+  fill();
+  SendMessage(list, LB_SETCURSEL, 29, 0);
+  DispatchWaiting();
+  ASSERT_GT(widget->verticalScrollBar()->value(), 0) << "the last entry is scrolled into view";
+  fill();
+  SendMessage(list, LB_SETCURSEL, 1, 0);
+  DispatchWaiting();
+  EXPECT_EQ(widget->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(widget->indexAt(QPoint(2, 2)).row(), 0) << "the first entry is the top one shown";
+  EXPECT_TRUE(widget->item(1)->isSelected());
+}
+
 // The colours along the top edge of a list's entry, as shown.
 std::vector<QRgb> TopEdge(QListWidget& list, int row) {
   QRect entry = list.visualItemRect(list.item(row));
@@ -210,6 +233,39 @@ TEST_F(ListBoxTest, OnlyTheFocusedListShowsADottedRectangleOnItsCurrentEntry) {
   DispatchWaiting();
   EXPECT_TRUE(Dotted(TopEdge(*otherWidget, 1)));
   EXPECT_FALSE(Dotted(TopEdge(*widget, 1))) << "the focus has gone";
+}
+
+// The colours along a row of a list's viewport, as shown, without its
+// last pixel.
+std::vector<QRgb> Row(QListWidget& list, int y) {
+  QImage shown = list.viewport()->grab().toImage();
+  std::vector<QRgb> row;
+  for (int x = 0; x + 1 < shown.width(); ++x) row.push_back(shown.pixel(x, y));
+  return row;
+}
+
+TEST_F(ListBoxTest, AnEmptyListShowsTheFocusWhereItsFirstEntryWouldBe) {
+  HWND other = CreateWindow("LISTBOX", "NAMELIST_3", kListStyle, 130, 6, 116, 92, top, 203, 1, nullptr);
+  auto* otherWidget = qobject_cast<QListWidget*>(WidgetOf(other));
+  SendMessage(other, LB_ADDSTRING, 0, FarPointer(entries.front().c_str()));
+  SendMessage(list, LB_SETCURSEL, 1, 0);
+  WidgetOf(top)->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(top)));
+  SetFocus(list);
+  DispatchWaiting();
+  // The height of a name's entry; the title cut after a lead byte shows a
+  // replacement character of a taller font.
+  const int entryHeight = static_cast<QAbstractItemView*>(widget)->sizeHintForRow(0);
+  SendMessage(list, LB_RESETCONTENT, 0, 0);
+  DispatchWaiting();
+  ASSERT_TRUE(widget->hasFocus());
+  EXPECT_TRUE(Dotted(Row(*widget, 0))) << "the top of the first entry's place";
+  EXPECT_TRUE(Dotted(Row(*widget, entryHeight - 1))) << "its bottom, as low as an entry's";
+  EXPECT_FALSE(Dotted(Row(*widget, entryHeight)));
+  SetFocus(other);
+  DispatchWaiting();
+  EXPECT_FALSE(Dotted(Row(*widget, 0))) << "the focus has gone";
+  EXPECT_TRUE(Dotted(TopEdge(*otherWidget, 0)));
 }
 
 }  // namespace

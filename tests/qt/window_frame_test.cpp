@@ -187,5 +187,22 @@ TEST_F(WindowFrameTest, DroppedFilesReachAWindowThatAcceptsThem) {
   DragFinish(handle);
 }
 
+// Qt's own title bar on Wayland offers to maximise any window; the
+// fixed-size window stays as it is.
+TEST_F(WindowFrameTest, AWindowThatTheDesktopMaximisesComesBackAsItWas) {
+  HWND top = MakeTopLevel(626, 400);
+  QWidget* widget = WidgetOf(top);
+  const QSize size = widget->size();
+  widget->windowHandle()->setWindowStates(Qt::WindowMaximized);
+  DispatchWaiting();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !(widget->windowHandle()->windowStates() & Qt::WindowMaximized); }, 2000));
+  EXPECT_FALSE(widget->isMaximized());
+  EXPECT_EQ(widget->size(), size);
+  RECT rect;
+  GetWindowRect(top, &rect);
+  EXPECT_EQ(rect.right - rect.left, 626);
+  EXPECT_EQ(rect.bottom - rect.top, 400);
+}
+
 }  // namespace
 }  // namespace kavo::test

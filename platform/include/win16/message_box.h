@@ -7,8 +7,9 @@
 // meanwhile closes the box, is posted again for the outer loop, and the
 // box gives the id of its last button (IDOK, IDCANCEL, IDNO or IDIGNORE).
 // Escape (and the close button of the box's caption) answers IDCANCEL
-// where the box has that button, IDOK where OK is its only one, IDNO in a
-// Yes/No box, and nothing in an Abort/Retry/Ignore box. A null caption
+// where the box has that button and IDOK where OK is its only one; a
+// Yes/No box and an Abort/Retry/Ignore box, which have neither, ignore
+// it and wait for a button. A null caption
 // gives the platform's default error caption "エラー".
 //
 // Under the null host nobody can click: once the box's loop has nothing
