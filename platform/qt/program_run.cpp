@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDBusConnection>
+#include <QThread>
 #include <QWidget>
 
 #include <memory>
@@ -36,6 +38,16 @@ void OffscreenQt::QtStarted() { runtimeDir_->QtStarted(); }
 int RunProgram(int argc, char** argv, const ProgramRun& run) {
   std::optional<OffscreenQt> offscreen;
   if (run.offscreen) offscreen.emplace();
+  // Qt's accessibility bridge connects to the session bus at the first item
+  // view, before the window shows; connected here, on a thread of its own,
+  // the bus is ready by then and the window waits for no round trip.
+  std::optional<std::thread> sessionBus;
+  if (!run.offscreen) {
+    KeepFromStartingABus();
+    // The first thread that Qt sees is its main thread: this one.
+    QThread::currentThread();
+    sessionBus.emplace([] { QDBusConnection::sessionBus(); });
+  }
   // Fontconfig reads its configuration and font cache while Qt connects to
   // the display: the menu bar measures the first text before the window shows.
   std::thread fontconfig([] { FcInit(); });
@@ -58,6 +70,7 @@ int RunProgram(int argc, char** argv, const ProgramRun& run) {
   std::vector<char> commandLine(tail.begin(), tail.end());
   commandLine.push_back('\0');
   int result = WinMain(1, 0, commandLine.data(), SW_SHOWNORMAL);
+  if (sessionBus) sessionBus->join();
   SetHost(nullptr);
   return result;
 }
