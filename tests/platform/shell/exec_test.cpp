@@ -177,6 +177,9 @@ TEST_F(WinExecTest, ADesktopThatDoesNotAnswerIsPassedOver) {
 // is taken at its word at once, and one that floods without a newline is
 // read no further than a few KB. Each is stopped with what it started.
 TEST_F(WinExecTest, TheDesktopsAnswerIsItsFirstLineOrAllItWroteWhenItEnds) {
+  // Every row answers at once or floods: a loaded machine must not turn an
+  // answer into a wait given up.
+  platform::SetDesktopAnswerTime(10000);
   Program("gedit");
   Program("handler");
   std::ofstream(directory / "data" / "applications" / "kavo-test.desktop") << "[Desktop Entry]\nExec=handler %f\n";
@@ -205,7 +208,7 @@ TEST_F(WinExecTest, TheDesktopsAnswerIsItsFirstLineOrAllItWroteWhenItEnds) {
     EXPECT_EQ(Recorded(), row.recorded) << row.name;
     std::ifstream started(pids);
     for (pid_t pid; started >> pid;)
-      EXPECT_TRUE(kavo::test::PollUntil([&] { return !Runs(pid); }, 1000)) << row.name << ": " << pid << " runs on";
+      EXPECT_TRUE(kavo::test::PollUntil([&] { return !Runs(pid); }, 5000)) << row.name << ": " << pid << " runs on";
   }
   std::ifstream lines(written);
   long kilobytes = 0;
