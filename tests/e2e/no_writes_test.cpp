@@ -22,18 +22,6 @@ namespace fs = std::filesystem;
 
 const std::string kMonth = "２０２６年１２月 - ";
 
-// The program's pid: the one child of strace.
-pid_t TracedChild(pid_t tracer) {
-  pid_t child = 0;
-  kavo::test::PollUntil(
-      [&] {
-        std::ifstream children("/proc/" + std::to_string(tracer) + "/task/" + std::to_string(tracer) + "/children");
-        return bool(children >> child);
-      },
-      5000, 20);
-  return child;
-}
-
 // The calls of the trace that changed the file system or opened a file
 // for writing, and succeeded, from the trace's file of each process
 // (strace -ff, so that no call is split); /dev/null is no file. Two writers are not the program's: faketime,
@@ -118,7 +106,7 @@ TEST(NoWritesTest, AWholeSessionWritesNothing) {
                                        {"FAKETIME", "@2026-12-20 10:00:00"},
                                        {"TZ", "Asia/Tokyo"},
                                        {"LANG", "ja_JP.UTF-8"}});
-  Program program{TracedChild(tracer), ""};
+  Program program{FirstChild(tracer), ""};
   ASSERT_NE(program.pid, 0) << "strace started nothing";
   program.window = session.WaitForWindow(program.pid);
   ASSERT_FALSE(program.window.empty());

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/poll_until.h"
+
 namespace e2e {
 
 std::map<std::string, std::string> ProgramEnvironment(const std::string& localDate) {
@@ -23,6 +25,13 @@ Program StartProgram(XSession& session, const std::vector<std::string>& argument
   program.pid = session.Launch(argv, ProgramEnvironment(localDate), workingDirectory);
   program.window = session.WaitForWindow(program.pid);
   return program;
+}
+
+pid_t FirstChild(pid_t parent, int timeoutMs) {
+  pid_t child = 0;
+  const std::string children = "/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) + "/children";
+  kavo::test::PollUntil([&] { return bool(std::ifstream(children) >> child); }, timeoutMs);
+  return child;
 }
 
 std::string SampleFile() { return std::string(KAVO_SOURCE_DIR) + "/examples/KAVO.BIR"; }

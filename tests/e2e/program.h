@@ -24,6 +24,10 @@ std::map<std::string, std::string> ProgramEnvironment(const std::string& localDa
 Program StartProgram(XSession& session, const std::vector<std::string>& arguments,
                      const std::string& localDate = "2026-12-20 10:00:00", const std::string& workingDirectory = "");
 
+// The first child of a process, such as the program that strace started;
+// 0 when none appeared in the time.
+pid_t FirstChild(pid_t parent, int timeoutMs = 5000);
+
 // The sample birthday file of the repository.
 std::string SampleFile();
 

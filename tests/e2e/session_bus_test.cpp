@@ -1,0 +1,127 @@
+// The program and the session bus: in a session without one it starts none
+// (libdbus would run dbus-launch, which writes ~/.dbus and leaves a bus
+// behind), and a bus the session has in its runtime folder is still used.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/program.h"
+#include "tests/e2e/program_windows.h"
+#include "tests/e2e/x_session.h"
+#include "tests/support/poll_until.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The pids of the processes whose environment holds the entry: the program
+// and whatever it started keep its HOME, however they were reparented.
+std::vector<std::string> ProcessesWith(const std::string& entry) {
+  std::vector<std::string> found;
+  std::error_code ignored;
+  for (const auto& process : fs::directory_iterator("/proc", ignored)) {
+    const std::string environment = ReadAll(process.path() / "environ");
+    if (environment.find('\0' + entry + '\0') != std::string::npos || environment.starts_with(entry + '\0'))
+      found.push_back(process.path().filename().string() + " " + ReadAll(process.path() / "comm"));
+  }
+  return found;
+}
+
+std::vector<std::string> Listing(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) names.push_back(entry.path().string());
+  return names;
+}
+
+struct Folders {
+  fs::path home, runtime;
+};
+
+Folders MakeFolders(const std::string& name) {
+  const fs::path directory = ScratchDirectory(name);
+  Folders folders{directory / "home", directory / "runtime"};
+  fs::create_directories(folders.home);
+  fs::create_directories(folders.runtime);
+  fs::permissions(folders.runtime, fs::perms::owner_all);
+  return folders;
+}
+
+// Starts kavo under strace, which logs every program started, with no bus
+// address in its environment; returns strace's pid.
+pid_t StartTraced(XSession& session, const Folders& folders, const std::string& log) {
+  return session.Launch({"env", "-u", "DBUS_SESSION_BUS_ADDRESS", "-u", "AT_SPI_BUS_ADDRESS", "strace", "-f", "-qq",
+                         "-e", "trace=execve", "-o", log, KAVO_PROGRAM, SampleFile()},
+                        {{"HOME", folders.home.string()},
+                         {"XDG_RUNTIME_DIR", folders.runtime.string()},
+                         {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"},
+                         {"LANG", "ja_JP.UTF-8"}});
+}
+
+TEST(SessionBusTest, WithoutABusNoneIsStartedNothingWrittenNothingLeft) {
+  const Folders folders = MakeFolders("no-bus");
+  const std::string log = folders.home.parent_path().string() + "/trace";
+  XSession session;
+  const pid_t tracer = StartTraced(session, folders, log);
+  const std::string window = session.WaitForWindow(FirstChild(tracer));
+  ASSERT_FALSE(window.empty()) << "kavo showed no window";
+  // The accessibility bridge asks for the bus as the lists are made, before
+  // the window shows; the close button ends the program as a user does.
+  ClickCloseButton(session, window);
+  ASSERT_EQ(session.WaitForExit(tracer, 10000), 0) << "kavo did not end when its window was closed";
+
+  const std::string trace = ReadAll(log);
+  EXPECT_EQ(trace.find("dbus-launch"), std::string::npos) << "a bus was started:\n" << trace;
+  EXPECT_EQ(Listing(folders.home), std::vector<std::string>{}) << "the home folder was written";
+  std::vector<std::string> left;
+  kavo::test::PollUntil([&] { return (left = ProcessesWith("HOME=" + folders.home.string())).empty(); }, 3000);
+  EXPECT_EQ(left, std::vector<std::string>{}) << "processes of the program's were left running";
+}
+
+TEST(SessionBusTest, TheBusOfTheRuntimeFolderIsStillUsed) {
+  const Folders folders = MakeFolders("runtime-bus");
+  const std::string bus = "unix:path=" + (folders.runtime / "bus").string();
+  XSession session;
+  session.Launch({"dbus-daemon", "--session", "--nofork", "--address=" + bus});
+  struct stat socket {};
+  ASSERT_TRUE(kavo::test::PollUntil([&] { return stat((folders.runtime / "bus").c_str(), &socket) == 0; }, 5000))
+      << "the test's bus did not start";
+  const std::string log = folders.home.parent_path().string() + "/trace";
+  const pid_t kavo = FirstChild(StartTraced(session, folders, log));
+  ASSERT_FALSE(session.WaitForWindow(kavo).empty()) << "kavo showed no window";
+  const std::string pid = std::to_string(kavo);
+  // The bus daemon tells the pid of every connection's peer.
+  const auto connected = [&] {
+    const std::string names = session.Run("dbus-send --bus=" + bus +
+                                          " --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "
+                                          "org.freedesktop.DBus.ListNames");
+    std::stringstream lines(names);
+    for (std::string line; std::getline(lines, line);) {
+      const size_t start = line.find("\":");
+      if (start == std::string::npos) continue;
+      const std::string name = line.substr(start + 1, line.rfind('"') - start - 1);
+      const std::string peer = session.Run("dbus-send --bus=" + bus +
+                                           " --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus "
+                                           "org.freedesktop.DBus.GetConnectionUnixProcessID string:" +
+                                           name);
+      if (peer.find("uint32 " + pid + "\n") != std::string::npos) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(kavo::test::PollUntil(connected, 10000)) << "kavo (pid " << pid << ") did not connect to " << bus;
+}
+
+}  // namespace
+}  // namespace e2e
