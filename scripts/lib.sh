@@ -39,12 +39,13 @@ KAVO_BUILD_PACKAGES=(g++ cmake ninja-build pkgconf qt6-base-dev libfontconfig-de
 # What the tests add: unit tests, benchmarks, fuzzing, the real X server, and
 # the tools that check the desktop files, the icons and the Debian package, and
 # a session bus with the accessibility registry and its Python client, and
-# weston with Qt's Wayland platform for the Wayland session.
+# weston with Qt's Wayland platform for the Wayland session, and dbus-launch, with
+# which libdbus would start a bus, to show that the program starts none.
 # shellcheck disable=SC2034
 KAVO_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev clang-14 libclang-rt-14-dev xvfb openbox xdotool
   x11-utils imagemagick faketime xauth desktop-file-utils appstream libxml2-utils shared-mime-info groff-base
   librsvg2-bin dpkg-dev file gcal poppler-utils dbus dbus-daemon
-  at-spi2-core python3-pyatspi lintian weston qt6-wayland strace locales)
+  at-spi2-core python3-pyatspi lintian weston qt6-wayland strace locales dbus-x11)
 # What scripts/lint adds: the formatter, clang-tidy and the shell checker.
 # shellcheck disable=SC2034
 KAVO_LINT_PACKAGES=(clang-format-14 clang-tidy-14 shellcheck)

@@ -2,6 +2,7 @@
 // (libdbus would run dbus-launch, which writes ~/.dbus and leaves a bus
 // behind), and a bus the session has in its runtime folder is still used.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -29,13 +30,15 @@ std::string ReadAll(const fs::path& path) {
 
 // The pids of the processes whose environment holds the entry: the program
 // and whatever it started keep its HOME, however they were reparented.
-std::vector<std::string> ProcessesWith(const std::string& entry) {
-  std::vector<std::string> found;
+std::vector<pid_t> ProcessesWith(const std::string& entry) {
+  std::vector<pid_t> found;
   std::error_code ignored;
   for (const auto& process : fs::directory_iterator("/proc", ignored)) {
+    const std::string pid = process.path().filename().string();
+    if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
     const std::string environment = ReadAll(process.path() / "environ");
     if (environment.find('\0' + entry + '\0') != std::string::npos || environment.starts_with(entry + '\0'))
-      found.push_back(process.path().filename().string() + " " + ReadAll(process.path() / "comm"));
+      found.push_back(std::stoi(pid));
   }
   return found;
 }
@@ -74,20 +77,28 @@ TEST(SessionBusTest, WithoutABusNoneIsStartedNothingWrittenNothingLeft) {
   const Folders folders = MakeFolders("no-bus");
   const std::string log = folders.home.parent_path().string() + "/trace";
   XSession session;
-  const pid_t tracer = StartTraced(session, folders, log);
-  const std::string window = session.WaitForWindow(FirstChild(tracer));
+  const pid_t kavo = FirstChild(StartTraced(session, folders, log));
+  const std::string window = session.WaitForWindow(kavo);
   ASSERT_FALSE(window.empty()) << "kavo showed no window";
   // The accessibility bridge asks for the bus as the lists are made, before
   // the window shows; the close button ends the program as a user does.
+  // strace follows a bus the program started, and would outlive it.
   ClickCloseButton(session, window);
-  ASSERT_EQ(session.WaitForExit(tracer, 10000), 0) << "kavo did not end when its window was closed";
+  ASSERT_TRUE(kavo::test::PollUntil([&] { return kill(kavo, 0) != 0; }, 10000))
+      << "kavo did not end when its window was closed";
 
-  const std::string trace = ReadAll(log);
-  EXPECT_EQ(trace.find("dbus-launch"), std::string::npos) << "a bus was started:\n" << trace;
+  std::stringstream trace(ReadAll(log));
+  std::vector<std::string> launches;
+  for (std::string line; std::getline(trace, line);)
+    if (line.find("dbus-launch") != std::string::npos) launches.push_back(line);
+  EXPECT_EQ(launches, std::vector<std::string>{}) << "the program ran dbus-launch to start a bus";
   EXPECT_EQ(Listing(folders.home), std::vector<std::string>{}) << "the home folder was written";
-  std::vector<std::string> left;
+  std::vector<pid_t> left;
   kavo::test::PollUntil([&] { return (left = ProcessesWith("HOME=" + folders.home.string())).empty(); }, 3000);
-  EXPECT_EQ(left, std::vector<std::string>{}) << "processes of the program's were left running";
+  std::string names;
+  for (pid_t pid : left) names += " " + std::to_string(pid) + " " + ReadAll("/proc/" + std::to_string(pid) + "/comm");
+  EXPECT_TRUE(left.empty()) << "processes of the program's were left running:" << names;
+  for (pid_t pid : left) kill(pid, SIGKILL);
 }
 
 TEST(SessionBusTest, TheBusOfTheRuntimeFolderIsStillUsed) {
