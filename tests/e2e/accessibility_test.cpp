@@ -4,7 +4,6 @@
 // for the same people and day, on start, after a month step and after the
 // user chooses another person with the keyboard.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <chrono>
 #include <csignal>
@@ -124,10 +123,8 @@ class AccessibilityTest : public ::testing::Test {
     // the test's own keeps it apart from any other session's.
     directory_ = ScratchDirectory("accessibility");
     std::filesystem::permissions(directory_, std::filesystem::perms::owner_all);
-    bus_ = "unix:path=" + directory_ + "/bus";
-    session_.Launch({"dbus-daemon", "--session", "--nofork", "--address=" + bus_}, {{"XDG_RUNTIME_DIR", directory_}});
-    struct stat ignored {};
-    for (int i = 0; i < 100 && stat((directory_ + "/bus").c_str(), &ignored) != 0; ++i) Settle(50);
+    bus_ = session_.StartBus(directory_ + "/bus");
+    ASSERT_FALSE(bus_.empty()) << "the test's session bus did not start";
     std::vector<std::string> argv = {KAVO_PROGRAM, SampleFile()};
     pid_ = session_.Launch(argv, {{"LD_PRELOAD", "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"},
                                   {"FAKETIME", "@2026-12-20 10:00:00"},

@@ -3,7 +3,6 @@
 // behind), and a bus the session has in its runtime folder is still used.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -103,12 +102,9 @@ TEST(SessionBusTest, WithoutABusNoneIsStartedNothingWrittenNothingLeft) {
 
 TEST(SessionBusTest, TheBusOfTheRuntimeFolderIsStillUsed) {
   const Folders folders = MakeFolders("runtime-bus");
-  const std::string bus = "unix:path=" + (folders.runtime / "bus").string();
   XSession session;
-  session.Launch({"dbus-daemon", "--session", "--nofork", "--address=" + bus});
-  struct stat socket {};
-  ASSERT_TRUE(kavo::test::PollUntil([&] { return stat((folders.runtime / "bus").c_str(), &socket) == 0; }, 5000))
-      << "the test's bus did not start";
+  const std::string bus = session.StartBus((folders.runtime / "bus").string());
+  ASSERT_FALSE(bus.empty()) << "the test's bus did not start";
   const std::string log = folders.home.parent_path().string() + "/trace";
   const pid_t kavo = FirstChild(StartTraced(session, folders, log));
   ASSERT_FALSE(session.WaitForWindow(kavo).empty()) << "kavo showed no window";

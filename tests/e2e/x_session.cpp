@@ -1,8 +1,10 @@
 #include "tests/e2e/x_session.h"
 
 #include "tests/e2e/process.h"
+#include "tests/support/poll_until.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -104,6 +106,14 @@ pid_t XSession::Launch(const std::vector<std::string>& argv, const std::map<std:
   pid_t pid = Spawn(argv, all, workingDirectory);
   programs_.push_back(pid);
   return pid;
+}
+
+std::string XSession::StartBus(const std::string& socketPath) {
+  const std::string address = "unix:path=" + socketPath;
+  Launch({"dbus-daemon", "--session", "--nofork", "--address=" + address});
+  struct stat socket {};
+  if (!kavo::test::PollUntil([&] { return stat(socketPath.c_str(), &socket) == 0; }, 5000)) return "";
+  return address;
 }
 
 int XSession::WaitForExit(pid_t pid, int timeoutMs) {

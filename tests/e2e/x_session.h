@@ -40,6 +40,9 @@ class XSession {
   // returns its pid.
   pid_t Launch(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env = {},
                const std::string& workingDirectory = "");
+  // Starts a session bus of the test's own with its socket at the path;
+  // returns its address, or "" when the socket did not appear.
+  std::string StartBus(const std::string& socketPath);
   // Waits for a program to end; returns its exit status or -1 on timeout.
   int WaitForExit(pid_t pid, int timeoutMs);
   bool IsRunning(pid_t pid);
