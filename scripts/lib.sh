@@ -103,8 +103,9 @@ kavo_package() {
 # stdin and names, one a line, every test that failed and then passed.
 kavo_flaky_tests() {
   awk '
-    # A record: "[i/n ]Test #k: NAME ...<dots>... RESULT  t sec".
-    match($0, /Test +#[0-9]+: [^ ]+ \.\.\..* sec$/) {
+    # A record: "[i/n ]Test #k: NAME[  # GetParam() = ROW] ...<dots>...
+    # RESULT  t sec"; the records of parallel tests come in any order.
+    match($0, /Test +#[0-9]+: [^ ]+ ( *# GetParam\(\) = [^ ]+ )?\.\.\..* sec$/) {
       name = substr($0, RSTART)
       sub(/^Test +#[0-9]+: /, "", name)
       sub(/ .*/, "", name)

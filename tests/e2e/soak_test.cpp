@@ -1,6 +1,8 @@
 // Random real key presses and clicks for a bounded time, closing every
 // dialog and box they open: the program must still be running and answer
-// its keys afterwards. The seed is printed, and KAVO_SOAK_SEED replays it.
+// its keys afterwards. Three runs of 20 seconds with seeds of their own go
+// side by side, each in its own X session; the seed is printed, and
+// KAVO_SOAK_SEED replays it (with --gtest_filter for the one run).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,12 +14,13 @@
 
 #include "tests/e2e/main_window_driver.h"
 #include "tests/e2e/program_windows.h"
+#include "tests/support/row_name.h"
 
 namespace e2e {
 namespace {
 
-constexpr auto kSoakTime = std::chrono::seconds(60);
-constexpr int kMaxEvents = 1500;
+constexpr auto kSoakTime = std::chrono::seconds(20);
+constexpr int kMaxEvents = 500;
 constexpr unsigned kDefaultSeed = 20261220;
 
 // Everything a user's keyboard does to the program, but X: in an open
@@ -36,10 +39,19 @@ std::vector<std::string> Keys() {
   return keys;
 }
 
-unsigned Seed() {
+unsigned Seed(unsigned run) {
   const char* chosen = std::getenv("KAVO_SOAK_SEED");
-  return chosen ? static_cast<unsigned>(std::strtoul(chosen, nullptr, 10)) : kDefaultSeed;
+  return chosen ? static_cast<unsigned>(std::strtoul(chosen, nullptr, 10)) : kDefaultSeed + run;
 }
+
+struct Run {
+  const char* name;
+  unsigned number;
+};
+
+void PrintTo(const Run& run, std::ostream* out) { *out << run.name; }
+
+class SoakTest : public ::testing::TestWithParam<Run> {};
 
 class Soak {
  public:
@@ -123,7 +135,7 @@ class Soak {
   int closedDialogs_ = 0;
 };
 
-TEST(SoakTest, RandomKeysAndClicksLeaveTheProgramRunningAndAnswering) {
+TEST_P(SoakTest, RandomKeysAndClicksLeaveTheProgramRunningAndAnswering) {
   const std::string directory = ScratchDirectory("soak");
   std::filesystem::copy_file(SampleFile(), directory + "/KAVO.BIR");
   // The editor command then starts something harmless.
@@ -133,7 +145,7 @@ TEST(SoakTest, RandomKeysAndClicksLeaveTheProgramRunningAndAnswering) {
   ASSERT_FALSE(kavo.Window().empty());
   ASSERT_EQ(kavo.WaitForCaption(Caption({2026, 12})), Caption({2026, 12}));
 
-  const unsigned seed = Seed();
+  const unsigned seed = Seed(GetParam().number);
   std::cout << "soak seed " << seed << " (set KAVO_SOAK_SEED to replay)" << std::endl;
   Soak soak(session, kavo, seed);
   const auto end = std::chrono::steady_clock::now() + kSoakTime;
@@ -159,6 +171,9 @@ TEST(SoakTest, RandomKeysAndClicksLeaveTheProgramRunningAndAnswering) {
   kavo.Key("n");
   EXPECT_EQ(kavo.WaitForCaption(Caption(next, title)), Caption(next, title));
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, SoakTest, testing::Values(Run{"First", 0}, Run{"Second", 1}, Run{"Third", 2}),
+                         kavo::test::RowName());
 
 }  // namespace
 }  // namespace e2e

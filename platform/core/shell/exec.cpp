@@ -73,10 +73,9 @@ bool Usable(const DesktopEntry& entry) {
 // a terminal or cannot be found. The window waits for the answer, so a
 // desktop that does not answer within the time is passed over.
 std::optional<Command> DefaultTextEditor(const std::string& file) {
-  constexpr int kAnswerTimeMs = 2000;
   std::optional<std::string> xdgMime = FindProgram("xdg-mime");
   if (!xdgMime) return std::nullopt;
-  std::optional<std::string> answer = OutputOf({*xdgMime, "query", "default", "text/plain"}, kAnswerTimeMs);
+  std::optional<std::string> answer = OutputOf({*xdgMime, "query", "default", "text/plain"}, DesktopAnswerTimeMs());
   if (!answer) return std::nullopt;
   std::string id = answer->substr(0, answer->find('\n'));
   if (id.empty() || id.find('/') != std::string::npos) return std::nullopt;

@@ -90,7 +90,13 @@ std::optional<std::string> ReadUntilEnd(int pipe, int timeoutMs) {
   }
 }
 
+int desktopAnswerTimeMs = 2000;
+
 }  // namespace
+
+int DesktopAnswerTimeMs() { return desktopAnswerTimeMs; }
+
+void SetDesktopAnswerTimeMs(int timeoutMs) { desktopAnswerTimeMs = timeoutMs; }
 
 int SpawnDetached(Command command) {
   std::vector<char*> argv = ArgumentPointers(command);

@@ -24,4 +24,10 @@ int SpawnDetached(Command command);
 // then it and the processes it started are killed.
 std::optional<std::string> OutputOf(Command command, int timeoutMs);
 
+// How long the window waits for a desktop helper to answer (xdg-mime naming
+// the default editor): 2 seconds, which a test of a helper that hangs may
+// shorten.
+int DesktopAnswerTimeMs();
+void SetDesktopAnswerTimeMs(int timeoutMs);
+
 }  // namespace platform

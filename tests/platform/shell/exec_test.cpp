@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/shell/spawn.h"
 #include "tests/support/poll_until.h"
 #include "win16.h"
 
@@ -151,7 +152,12 @@ TEST_F(WinExecTest, ADesktopThatDoesNotAnswerIsPassedOver) {
   const std::string started = (directory / "xdg-mime-pid").string();
   Program("xdg-mime", "#!/bin/sh\necho $$ > '" + started + "'\nexec /bin/sleep 600\n");
   std::string file = (directory / "KAVO.BIR").string();
+  // Time enough for the helper to start and write its pid, not the 2 s a
+  // desktop gets.
+  const int answerTime = platform::DesktopAnswerTimeMs();
+  platform::SetDesktopAnswerTimeMs(500);
   EXPECT_GE(Exec(file), 32u);
+  platform::SetDesktopAnswerTimeMs(answerTime);
   EXPECT_EQ(Recorded(), (std::vector<std::string>{"gedit", file}));
   pid_t xdgMime = 0;
   std::ifstream(started) >> xdgMime;
