@@ -17,6 +17,7 @@
 
 #include "tests/e2e/program.h"
 #include "tests/e2e/x_session.h"
+#include "tests/support/poll_until.h"
 
 namespace e2e {
 namespace {
@@ -165,17 +166,13 @@ class AccessibilityTest : public ::testing::Test {
   // description, or the time is up; the last one read.
   Node WaitFor(const std::string& role, const std::string& namePrefix, const std::string& description) {
     Node last;
-    for (int attempt = 0; attempt < 20; ++attempt) {
-      last = Find(role, namePrefix);
-      if (last.description == description) break;
-      Settle(200);
-    }
+    kavo::test::PollUntil([&] { return (last = Find(role, namePrefix)).description == description; }, 4000, 200);
     return last;
   }
 
   // Reads the tree until a node of the role has the whole name.
   void WaitForNamed(const std::string& role, const std::string& name) {
-    for (int attempt = 0; attempt < 20 && Find(role, name).name != name; ++attempt) Settle(200);
+    kavo::test::PollUntil([&] { return Find(role, name).name == name; }, 4000, 200);
   }
 
   void ExpectChart(const char* chart, const Person& person, const std::string& month, const std::string& today,
@@ -226,11 +223,12 @@ TEST_F(AccessibilityTest, MonthStepAndKeyboardChoiceAreAnnounced) {
   const std::string events = directory_ + "/events";
   const std::string listener = session_.Run(ClientCommand("events 20 >'" + events + "' 2>/dev/null & echo $!"));
   std::string heard;
-  for (int i = 0; i < 50 && heard.find("ready") == std::string::npos; ++i) {
-    Settle(100);
+  const auto hear = [&] {
     std::ifstream in(events);
     heard.assign(std::istreambuf_iterator<char>(in), {});
-  }
+  };
+  ASSERT_TRUE(kavo::test::PollUntil([&] { return hear(), heard.find("ready") != std::string::npos; }, 5000, 100))
+      << "the listener did not start";
   session_.Key(window_, "n");
   ExpectChart("リズムチャート中", kYumiko, "2027年1月", "", "2026-12-30");
   EXPECT_EQ(WaitFor("filler", "日付下", "2027年1月の日付。").description, "2027年1月の日付。");
@@ -256,11 +254,7 @@ TEST_F(AccessibilityTest, MonthStepAndKeyboardChoiceAreAnnounced) {
       if (heard.find(line) == std::string::npos) return false;
     return true;
   };
-  for (int waited = 0; waited < 10000 && !allHeard(); waited += 200) {
-    Settle(200);
-    std::ifstream in(events);
-    heard.assign(std::istreambuf_iterator<char>(in), {});
-  }
+  kavo::test::PollUntil([&] { return hear(), allHeard(); }, 10000, 200);
   for (const std::string& line : announced) EXPECT_NE(heard.find(line), std::string::npos) << line << "\n" << heard;
   kill(std::stoi(listener), SIGTERM);
 }

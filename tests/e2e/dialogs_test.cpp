@@ -142,10 +142,11 @@ TEST_F(DialogsTest, KeysDoNotReachTheMainWindowWhileADialogIsOpen) {
   std::string dialog = WaitForDialog("キーボードアサイン");
   ASSERT_FALSE(dialog.empty());
   pressNextMonth();
-  Settle(500);
-  EXPECT_EQ(kavo->Caption(), Caption(kToday));
+  // The program takes its events in order: once Escape has closed the
+  // dialog, the key before it has been handled.
   session.Key(dialog, "Escape");
-  EXPECT_TRUE(session.WaitUntilHidden(dialog));
+  EXPECT_TRUE(session.WaitUntilHidden(dialog)) << "Escape did not close the dialog";
+  EXPECT_EQ(kavo->Caption(), Caption(kToday)) << "the key reached the main window behind its dialog";
   pressNextMonth();
   EXPECT_EQ(kavo->WaitForCaption(Caption(NextMonth(kToday))), Caption(NextMonth(kToday)))
       << "the same key, once it may";
@@ -155,12 +156,12 @@ TEST_F(DialogsTest, KeysDoNotReachTheMainWindowWhileADialogIsOpen) {
 // two captures in a row alike.
 void WaitUntilStill(XSession& session, const std::string& window) {
   Image last = session.Capture(window);
-  for (int tries = 0; tries < 20; ++tries) {
-    Settle(150);
-    Image now = session.Capture(window);
-    if (now.pixels == last.pixels) return;
-    last = now;
-  }
+  kavo::test::PollUntil(
+      [&] {
+        Image now = session.Capture(window);
+        return std::exchange(last, now).pixels == now.pixels;
+      },
+      3000, 150);
 }
 
 // Types a path into the file dialog's name field, which has the focus and

@@ -76,8 +76,9 @@ TEST(EditorTest, AFileSavedAsUtf8WithLfLineEndsIsReadAgainWithEveryName) {
   ASSERT_TRUE(session.WaitUntilActive(editor)) << "the editor did not take the focus";
   ASSERT_EQ(ReadFile(path), kFamily) << "the editor did not save";
   // Qt tells the program that its window is inactive only after a short
-  // grace period.
-  Settle(500);
+  // grace period; then no list shows the focus.
+  EXPECT_EQ(kavo.WaitFor([](const MainWindowPicture& now) { return now.FocusedList() == 0; }).FocusedList(), 0)
+      << "the main window still shows the focus";
   session.Key(editor, "Return");
   ASSERT_TRUE(session.WaitUntilHidden(editor)) << "the editor stayed open";
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "tests/e2e/program.h"
+#include "tests/e2e/window_reader.h"
+#include "tests/support/poll_until.h"
 
 namespace e2e {
 namespace {
@@ -51,11 +53,13 @@ class FileWatchTest : public testing::Test {
       return still;
     });
     session_.Activate(other_);
-    ASSERT_FALSE(session_.WaitForChange(program_.window, active_) == active_) << "the focus stayed in the main window";
     // Qt tells the program that its window is inactive only after a short
-    // grace period in which the focus may return; nobody switches back
-    // faster than this.
-    Settle(500);
+    // grace period in which the focus may return; the window's new look
+    // shows that the program has been told.
+    ASSERT_FALSE(session_.WaitForChange(program_.window, active_) == active_) << "the focus stayed in the main window";
+    ASSERT_TRUE(kavo::test::PollUntil(
+        [&] { return MainWindowPicture(session_.Capture(program_.window)).FocusedList() == 0; }, 5000))
+        << "a list of the main window still shows the focus";
   }
 
   // Activates the main window again; returns the question box if one

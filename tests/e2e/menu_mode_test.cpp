@@ -68,14 +68,15 @@ TEST_F(MenuModeTest, EscapeGivesTheFocusBackToTheCurrentList) {
   kavo.Key("alt");
   ASSERT_TRUE(FirstTitleSelected());
   kavo.Key("n");
-  Settle(300);
-  EXPECT_EQ(kavo.Caption(), Caption(kToday)) << "menu mode keeps the keys from the accelerators";
   kavo.Key("Escape");
   kavo.Key("n");
   EXPECT_EQ(kavo.WaitForCaption(Caption({2027, 1})), Caption({2027, 1}));
   kavo.Key("Down");
   MainWindowPicture after = kavo.WaitFor([&](const MainWindowPicture& p) { return p.SelectedRow(2) != before[1]; });
   EXPECT_EQ(after.SelectedRow(2), before[1] + 1) << "the middle list, current at start, has the focus";
+  // The keys are handled in order: once Down has moved the list, both N
+  // have been handled, and only the one after Escape changed the month.
+  EXPECT_EQ(kavo.Caption(), Caption({2027, 1})) << "menu mode keeps the keys from the accelerators";
 }
 
 }  // namespace

@@ -162,13 +162,21 @@ TEST_F(MenusTest, BlankItemsOfTheBarDoNothing) {
   };
   for (const auto& blank : blanks) {
     SCOPED_TRACE(blank.name);
-    kavo.ClickAt(blank.x, shownAtStart.MenuBarCentreY());
-    Settle(500);
-    EXPECT_EQ(session.VisibleWindows(kavo.Pid()).size(), 1u) << "no menu, dialog or box";
     EXPECT_EQ(kavo.Caption(), Caption(blank.before));
-    // The window still answers the keys: the click left no menu mode behind.
+    kavo.ClickAt(blank.x, shownAtStart.MenuBarCentreY());
+    // The window still answers the keys: the click left no menu mode
+    // behind, and changed no month. The program takes its events in order,
+    // so once the key has been handled, so has the click.
     kavo.Key("n");
     EXPECT_EQ(kavo.WaitForCaption(Caption(blank.afterNextMonth)), Caption(blank.afterNextMonth));
+    EXPECT_EQ(session.VisibleWindows(kavo.Pid()).size(), 1u) << "no menu, dialog or box";
+    // A month the click had stepped on would show once Down has moved a list.
+    const std::vector<int> rows = kavo.Capture().SelectedRows();
+    kavo.Key("Down");
+    EXPECT_NE(kavo.WaitFor([&](const MainWindowPicture& now) { return now.SelectedRows() != rows; }).SelectedRows(),
+              rows)
+        << "Down moved no list";
+    EXPECT_EQ(kavo.Caption(), Caption(blank.afterNextMonth)) << "the click changed the month";
   }
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,6 +55,11 @@ std::vector<std::string> Writes(const std::string& directory, const std::string&
     }
   }
   return found;
+}
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 std::vector<std::string> Listing(const fs::path& folder) {
@@ -126,7 +132,17 @@ TEST(NoWritesTest, AWholeSessionWritesNothing) {
   ASSERT_EQ(session.WaitForName(program.window, kMonth + "Other…を追加"), kMonth + "Other…を追加");
 
   ChooseFileMenuItem(session, program, "e");
-  Settle(500);
+  // strace -ff gives each process its own trace: the editor's shows it ran.
+  EXPECT_TRUE(kavo::test::PollUntil(
+      [&] {
+        for (const auto& file : fs::directory_iterator(directory))
+          if (file.path().filename().string().starts_with("trace.") &&
+              ReadAll(file.path()).find("execve(\"/bin/true\"") != std::string::npos)
+            return true;
+        return false;
+      },
+      5000))
+      << "the editor did not start";
 
   std::string source = session.WaitForWindow(session.Launch({KAVO_DRAG_SOURCE, data}));
   ASSERT_FALSE(source.empty()) << "the drag source did not start";
@@ -134,7 +150,10 @@ TEST(NoWritesTest, AWholeSessionWritesNothing) {
   ASSERT_EQ(session.WaitForName(program.window, kMonth + "Before"), kMonth + "Before") << "no drop";
 
   session.Activate(another);
-  Settle(800);
+  // Qt tells the program it is inactive after a grace period; then no list
+  // shows the focus.
+  ASSERT_EQ(kavo.WaitFor([](const MainWindowPicture& now) { return now.FocusedList() == 0; }).FocusedList(), 0)
+      << "the main window still shows the focus";
   fs::file_time_type before = fs::last_write_time(data);
   WriteBirthdayFile(data, {"TITLE=After", "Aoki 1960-03-15 M"});
   fs::last_write_time(data, before + std::chrono::seconds(5));

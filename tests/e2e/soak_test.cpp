@@ -14,6 +14,7 @@
 
 #include "tests/e2e/main_window_driver.h"
 #include "tests/e2e/program_windows.h"
+#include "tests/support/poll_until.h"
 #include "tests/support/row_name.h"
 
 namespace e2e {
@@ -162,9 +163,8 @@ TEST_P(SoakTest, RandomKeysAndClicksLeaveTheProgramRunningAndAnswering) {
   // another), B shows today's month and N the next.
   kavo.Key("b");
   const std::string todays = Caption({2026, 12}, "");
-  std::string caption = kavo.Caption();
-  for (int waited = 0; waited < 3000 && !caption.starts_with(todays); waited += 50, caption = kavo.Caption())
-    Settle(50);
+  std::string caption;
+  kavo::test::PollUntil([&] { return (caption = kavo.Caption()).starts_with(todays); }, 3000, 50);
   ASSERT_TRUE(caption.starts_with(todays)) << caption << "; the last events: " << soak.Recent();
   const Month next{2027, 1};
   const std::string title = caption.substr(todays.size());

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "tests/e2e/program.h"
+#include "tests/support/poll_until.h"
 
 namespace e2e {
 namespace {
@@ -27,11 +28,9 @@ TEST(StartupTest, MissingFileShowsTheErrorBoxFirstThenTheProgramName) {
   ASSERT_FALSE(program.window.empty());
   EXPECT_EQ(session.WaitForName(program.window, "KAVO.EXE"), "KAVO.EXE") << "the box comes before the window";
   session.Key(program.window, "Return");
-  std::string main = session.WaitForWindow(program.pid);
-  for (int i = 0; i < 50 && session.WindowName(main) != "カボラ"; ++i) {
-    Settle(100);
-    main = session.WaitForWindow(program.pid);
-  }
+  std::string main;
+  kavo::test::PollUntil([&] { return session.WindowName(main = session.WaitForWindow(program.pid)) == "カボラ"; }, 5000,
+                        100);
   EXPECT_EQ(session.WindowName(main), "カボラ");
 }
 
@@ -56,7 +55,7 @@ TEST(StartupTest, ALongPathOpensTheFileItNames) {
   ASSERT_FALSE(program.window.empty());
   EXPECT_EQ(session.WaitForName(program.window, "２０２６年１２月 - Whole"), "２０２６年１２月 - Whole");
   session.Key(program.window, "alt+f e");
-  for (int i = 0; i < 100 && !fs::exists(record); ++i) Settle(50);
+  EXPECT_TRUE(kavo::test::PollUntil([&] { return fs::exists(record); }, 5000)) << "the editor did not start";
   std::stringstream argument;
   argument << std::ifstream(record).rdbuf();
   EXPECT_EQ(argument.str(), whole);

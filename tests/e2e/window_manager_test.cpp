@@ -4,8 +4,11 @@
 // maximise box (and comes back if minimised all the same), and WM_NAME
 // reads as the caption for a window manager that reads only it.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <regex>
 
@@ -14,6 +17,11 @@
 
 namespace e2e {
 namespace {
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
 
 // The bits of _MOTIF_WM_HINTS: flags, functions, decorations.
 constexpr unsigned kFunctionMinimize = 0x08, kFunctionMaximize = 0x10;
@@ -90,12 +98,21 @@ TEST_F(WindowManagerTest, AMinimisedDialogComesBackWithItsOwner) {
   kavo->Key("alt+h k");
   std::string dialog = session.WaitForWindowNamed(kavo->Pid(), "キーボードアサイン");
   ASSERT_FALSE(dialog.empty());
+  // The dialog may be back before a poll would see it gone; xprop -spy
+  // hears every change of its WM_STATE, the iconic one too.
+  const std::string states = ScratchDirectory("minimise") + "/states";
+  const std::string spy = session.Run("xprop -spy -id " + dialog + " WM_STATE >'" + states + "' & echo $!");
+  ASSERT_TRUE(kavo::test::PollUntil([&] { return ReadText(states).find("Normal") != std::string::npos; }, 5000))
+      << "xprop -spy did not start";
   session.Run("xdotool windowminimize " + dialog);
   auto Viewable = [&](const std::string& window) {
     return session.Run("xwininfo -id " + window).find("IsViewable") != std::string::npos;
   };
-  Settle(500);
-  EXPECT_TRUE(kavo::test::PollUntil([&] { return Viewable(dialog) && Viewable(kavo->Window()); }, 3000));
+  EXPECT_TRUE(kavo::test::PollUntil([&] { return ReadText(states).find("Iconic") != std::string::npos; }, 5000))
+      << "the window manager did not minimise the dialog";
+  EXPECT_TRUE(kavo::test::PollUntil([&] { return Viewable(dialog) && Viewable(kavo->Window()); }, 3000))
+      << "the dialog and its owner did not come back";
+  kill(std::stoi(spy), SIGTERM);
   session.Key(dialog, "Escape");
   ASSERT_TRUE(session.WaitUntilHidden(dialog));
   kavo->Key("n");

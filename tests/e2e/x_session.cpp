@@ -64,18 +64,14 @@ Image ReadImageFile(const std::string& path) {
   return ParsePpm(data);
 }
 
-void Settle(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
 XSession::XSession(int width, int height) {
   StartServer(width, height);
   windowManager_ = Spawn({"openbox", "--sm-disable"}, {{"DISPLAY", display_}}, "");
   // openbox names itself on the root window early in its start-up and
   // publishes its client list only once it manages windows; a window mapped
   // in between may stay unmanaged and unmapped.
-  for (int i = 0; i < 100; ++i) {
-    if (Run("xprop -root _NET_CLIENT_LIST_STACKING").find("window id") != std::string::npos) return;
-    Settle(50);
-  }
+  kavo::test::PollUntil(
+      [&] { return Run("xprop -root _NET_CLIENT_LIST_STACKING").find("window id") != std::string::npos; }, 5000, 50);
 }
 
 void XSession::StartServer(int width, int height) {
@@ -117,12 +113,9 @@ std::string XSession::StartBus(const std::string& socketPath) {
 }
 
 int XSession::WaitForExit(pid_t pid, int timeoutMs) {
-  for (int waited = 0; waited < timeoutMs; waited += 20) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    Settle(20);
-  }
-  return -1;
+  int status = 0;
+  if (!kavo::test::PollUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; }, timeoutMs)) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 bool XSession::IsRunning(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
@@ -139,31 +132,25 @@ std::string XSession::Run(const std::string& command) {
   return out;
 }
 
+// The first window that a search of xdotool's finds, once it finds one.
+std::string XSession::WaitForSearch(const std::string& search, int timeoutMs) {
+  std::string ids;
+  kavo::test::PollUntil([&] { return !(ids = Trim(Run("xdotool search --onlyvisible " + search))).empty(); }, timeoutMs,
+                        100);
+  return ids.substr(0, ids.find('\n'));
+}
+
 std::string XSession::WaitForWindow(pid_t pid, int timeoutMs) {
-  for (int waited = 0; waited < timeoutMs; waited += 100) {
-    std::string ids = Trim(Run("xdotool search --onlyvisible --pid " + std::to_string(pid)));
-    if (!ids.empty()) return ids.substr(0, ids.find('\n'));
-    Settle(100);
-  }
-  return "";
+  return WaitForSearch("--pid " + std::to_string(pid), timeoutMs);
 }
 
 std::string XSession::WaitForWindowOfClass(const std::string& windowClass, int timeoutMs) {
-  for (int waited = 0; waited < timeoutMs; waited += 100) {
-    std::string ids = Trim(Run("xdotool search --onlyvisible --class '" + windowClass + "'"));
-    if (!ids.empty()) return ids.substr(0, ids.find('\n'));
-    Settle(100);
-  }
-  return "";
+  return WaitForSearch("--class '" + windowClass + "'", timeoutMs);
 }
 
 std::string XSession::WaitForName(const std::string& window, const std::string& expected, int timeoutMs) {
   std::string name;
-  for (int waited = 0; waited < timeoutMs; waited += 50) {
-    name = WindowName(window);
-    if (name == expected) break;
-    Settle(50);
-  }
+  kavo::test::PollUntil([&] { return (name = WindowName(window)) == expected; }, timeoutMs, 50);
   return name;
 }
 
@@ -181,43 +168,60 @@ std::vector<std::string> XSession::VisibleWindows(pid_t pid) {
 }
 
 std::string XSession::WaitForWindowNamed(pid_t pid, const std::string& name, int timeoutMs) {
-  for (int waited = 0; waited <= timeoutMs; waited += 50) {
-    for (const std::string& window : VisibleWindows(pid))
-      if (WindowName(window) == name) return window;
-    Settle(50);
-  }
-  return "";
+  std::string found;
+  kavo::test::PollUntil(
+      [&] {
+        for (const std::string& window : VisibleWindows(pid))
+          if (WindowName(window) == name) return !(found = window).empty();
+        return false;
+      },
+      timeoutMs, 50);
+  return found;
 }
 
 bool XSession::WaitUntilHidden(const std::string& window, int timeoutMs) {
-  for (int waited = 0; waited <= timeoutMs; waited += 50) {
-    if (Run("xwininfo -id " + window).find("IsViewable") == std::string::npos) return true;
-    Settle(50);
-  }
-  return false;
+  return kavo::test::PollUntil([&] { return Run("xwininfo -id " + window).find("IsViewable") == std::string::npos; },
+                               timeoutMs, 50);
 }
 
 std::string XSession::ActiveWindow() { return Trim(Run("xdotool getactivewindow")); }
 
 bool XSession::WaitUntilActive(const std::string& window, int timeoutMs) {
-  for (int waited = 0; waited <= timeoutMs; waited += 50) {
-    if (ActiveWindow() == window) return true;
-    Settle(50);
-  }
-  return false;
+  return kavo::test::PollUntil([&] { return ActiveWindow() == window; }, timeoutMs, 50);
 }
 
-void XSession::Key(const std::string& window, const std::string& keys) {
-  // A pause between the keys of a sequence lets a pop-up menu open before
-  // the next key is meant for it.
-  Run("xdotool windowactivate --sync " + window + " key --clearmodifiers --delay 120 " + keys);
+std::string XSession::FocusWindow() { return Trim(Run("xdotool getwindowfocus -f")); }
+
+bool XSession::WaitForFocus(const std::string& window, int timeoutMs) {
+  if (FocusWindow() == window) return true;
+  RequestActivation(window);
+  return kavo::test::PollUntil([&] { return FocusWindow() == window; }, timeoutMs, 20);
+}
+
+bool XSession::Key(const std::string& window, const std::string& keys) {
+  // The keys go where the X server sends them, to the window that has taken
+  // the input focus; the window manager's active window may differ for a
+  // moment. A pause between the keys of a sequence lets a pop-up menu open
+  // before the next key is meant for it.
+  const bool focused = WaitForFocus(window);
+  if (!focused)
+    std::fprintf(stderr, "window %s did not take the input focus; keys %s sent anyway\n", window.c_str(), keys.c_str());
+  Run("xdotool key --clearmodifiers --delay 120 " + keys);
+  return focused;
 }
 
 void XSession::ClickAt(const std::string& window, int x, int y) {
   Run("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) + " click 1");
 }
 
-void XSession::Activate(const std::string& window) { Run("xdotool windowactivate --sync " + window); }
+void XSession::Activate(const std::string& window) {
+  const auto done = [&] { return FocusWindow() == window && ActiveWindow() == window; };
+  if (done()) return;
+  RequestActivation(window);
+  if (!kavo::test::PollUntil(done, 5000, 20))
+    std::fprintf(stderr, "window %s was not activated: the active window is %s, the focus %s\n", window.c_str(),
+                 ActiveWindow().c_str(), FocusWindow().c_str());
+}
 
 void XSession::RequestActivation(const std::string& window) { Run("xdotool windowactivate " + window); }
 
@@ -239,13 +243,16 @@ void XSession::Drag(const std::string& from, int fromX, int fromY, const std::st
   Run("xdotool mousemove " + at(from, fromX, fromY) + " mousedown 1");
   // The drag starts once the pointer has left the source by a few pixels;
   // the target then needs a few positions to answer that it takes the drop.
+  // The pointer moves at a hand's pace, not a wait for an answer: the
+  // drag's messages go between the two programs, out of the test's sight.
+  const auto pace = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
   for (int step = 1; step <= 4; ++step) {
     Run("xdotool mousemove " + at(from, fromX + 4 * step, fromY + 4 * step));
-    Settle(30);
+    pace(30);
   }
   for (int step = 0; step < 5; ++step) {
     Run("xdotool mousemove " + at(to, toX - 8 + 2 * step, toY));
-    Settle(50);
+    pace(50);
   }
   Run("xdotool mouseup 1");
 }

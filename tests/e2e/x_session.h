@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/poll_until.h"
+
 namespace e2e {
 
 struct Image {
@@ -67,8 +69,17 @@ class XSession {
   std::string ActiveWindow();
   // Polls until the window manager has made the window the active one.
   bool WaitUntilActive(const std::string& window, int timeoutMs = 5000);
-  void Key(const std::string& window, const std::string& keys);
+  // The window that has the X input focus, where the keys go.
+  std::string FocusWindow();
+  // Asks for the window to be activated unless it has the input focus, and
+  // polls until it has; false on timeout.
+  bool WaitForFocus(const std::string& window, int timeoutMs = 5000);
+  // Presses the keys once the window has the input focus; false (and a
+  // line on stderr) when it did not take it in the time.
+  bool Key(const std::string& window, const std::string& keys);
   void ClickAt(const std::string& window, int x, int y);
+  // Has the window manager activate the window and waits until it is the
+  // active one and has the input focus.
   void Activate(const std::string& window);
   // Asks the window manager to activate the window and returns at once: for
   // a window that may hand the focus on to a box of its own at once, which
@@ -87,23 +98,17 @@ class XSession {
 
  private:
   void StartServer(int width, int height);
+  std::string WaitForSearch(const std::string& search, int timeoutMs);
   std::string display_;
   pid_t server_ = 0;
   pid_t windowManager_ = 0;
   std::vector<pid_t> programs_;
 };
 
-// Milliseconds of wall time to let the program react to input.
-void Settle(int ms = 300);
-
 template <typename Done>
 Image XSession::WaitForCapture(const std::string& window, Done done, int timeoutMs) {
   Image image;
-  for (int waited = 0; waited <= timeoutMs; waited += 50) {
-    image = Capture(window);
-    if (done(image)) break;
-    Settle(50);
-  }
+  kavo::test::PollUntil([&] { return done(image = Capture(window)); }, timeoutMs, 50);
   return image;
 }
 
