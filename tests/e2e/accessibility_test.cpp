@@ -135,7 +135,7 @@ class AccessibilityTest : public ::testing::Test {
                                   {"XDG_RUNTIME_DIR", directory_},
                                   {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}});
     window_ = session_.WaitForWindow(pid_);
-    ASSERT_FALSE(window_.empty());
+    ASSERT_FALSE(window_.empty()) << "kavo showed no window";
   }
 
   std::string Client(const std::string& arguments) { return session_.Run(ClientCommand(arguments)); }
@@ -214,7 +214,7 @@ TEST_F(AccessibilityTest, PanelsSayWhatTheyShowOnStart) {
   // The focused list carries its chart's description.
   const std::string chart = Find("filler", "リズムチャート中").description;
   const Node middle = WaitFor("list", "中の名簿", chart);
-  EXPECT_TRUE(middle.focused);
+  EXPECT_TRUE(middle.focused) << "the middle list is not the focused one";
   EXPECT_EQ(middle.description, chart);
 }
 

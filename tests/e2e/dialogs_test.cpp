@@ -35,7 +35,7 @@ class DialogsTest : public ::testing::Test {
   void Start(const std::vector<std::string>& arguments = {SampleFile()}, const std::string& directory = "") {
     kavo =
         std::make_unique<MainWindowDriver>(session, StartProgram(session, arguments, "2026-12-20 10:00:00", directory));
-    ASSERT_FALSE(kavo->Window().empty());
+    ASSERT_FALSE(kavo->Window().empty()) << "kavo showed no window";
   }
   // Waits for a window of the program with this caption.
   std::string WaitForDialog(const std::string& caption) { return session.WaitForWindowNamed(kavo->Pid(), caption); }
@@ -90,9 +90,9 @@ TEST_F(DialogsTest, EveryHelpDialogEndsByEnterEscapeOkAndClose) {
       SCOPED_TRACE(std::string(help.caption) + " ended by " + ending.name);
       kavo->Key(help.keys);
       std::string dialog = WaitForDialog(help.caption);
-      ASSERT_FALSE(dialog.empty());
+      ASSERT_FALSE(dialog.empty()) << "the dialog did not open";
       ending.end(session, dialog, help);
-      ASSERT_TRUE(session.WaitUntilHidden(dialog));
+      ASSERT_TRUE(session.WaitUntilHidden(dialog)) << "the dialog stayed open";
       // The main window answers again.
       shown = NextMonth(shown);
       kavo->Key("n");
@@ -115,7 +115,7 @@ TEST_F(DialogsTest, TheKeyHelpShowsItsLastLineWhole) {
   Start();
   kavo->Key("alt+h k");
   std::string dialog = WaitForDialog("キーボードアサイン");
-  ASSERT_FALSE(dialog.empty());
+  ASSERT_FALSE(dialog.empty()) << "the dialog did not open";
   const HelpDialog& keys = kHelpDialogs[1];
   // "（下から上方向）" after the TAB: eight characters of 8 units from 175
   // on the line at 95, 8 units high.
@@ -129,7 +129,7 @@ TEST_F(DialogsTest, TheKeyHelpShowsItsLastLineWhole) {
   EXPECT_TRUE(HasInk(shown, scale, 215, 95, 8, 8)) << "方";
   EXPECT_FALSE(HasInk(shown, scale, 20, 104, 219, 10)) << "nothing between the last line and the OK button";
   session.Key(dialog, "Escape");
-  EXPECT_TRUE(session.WaitUntilHidden(dialog));
+  EXPECT_TRUE(session.WaitUntilHidden(dialog)) << "the dialog stayed open";
 }
 
 TEST_F(DialogsTest, KeysDoNotReachTheMainWindowWhileADialogIsOpen) {
@@ -140,7 +140,7 @@ TEST_F(DialogsTest, KeysDoNotReachTheMainWindowWhileADialogIsOpen) {
   auto pressNextMonth = [&] { session.Run("xdotool windowfocus " + kavo->Window() + " key --clearmodifiers n"); };
   kavo->Key("alt+h k");
   std::string dialog = WaitForDialog("キーボードアサイン");
-  ASSERT_FALSE(dialog.empty());
+  ASSERT_FALSE(dialog.empty()) << "the dialog did not open";
   pressNextMonth();
   // The program takes its events in order: once Escape has closed the
   // dialog, the key before it has been handled.
@@ -177,9 +177,9 @@ TEST_F(DialogsTest, OpeningATypedPathReplacesTheData) {
   Start();
   kavo->Key("alt+f o");
   std::string dialog = WaitForDialog("誕生日データの読込み");
-  ASSERT_FALSE(dialog.empty());
+  ASSERT_FALSE(dialog.empty()) << "the dialog did not open";
   TypePath(session, dialog, directory + "/other.bir");
-  EXPECT_TRUE(session.WaitUntilHidden(dialog));
+  EXPECT_TRUE(session.WaitUntilHidden(dialog)) << "the dialog stayed open";
   EXPECT_EQ(kavo->WaitForCaption(Caption(kToday, "Other family")), Caption(kToday, "Other family"));
 }
 
@@ -199,14 +199,14 @@ TEST_F(DialogsTest, TheFilterShowsBirthdayFilesWhateverTheCaseOfTheirExtension) 
     SCOPED_TRACE(pick.key);
     kavo->Key("alt+f o");
     std::string dialog = WaitForDialog("誕生日データの読込み");
-    ASSERT_FALSE(dialog.empty());
+    ASSERT_FALSE(dialog.empty()) << "the dialog did not open";
     TypePath(session, dialog, directory + "/");
     WaitUntilStill(session, dialog);
     // From the name field back to the list of files, then pick its last
     // or its first file; a key that does not move the current entry
     // selects nothing.
     session.Key(dialog, std::string("shift+Tab ") + pick.key + " Return");
-    EXPECT_TRUE(session.WaitUntilHidden(dialog));
+    EXPECT_TRUE(session.WaitUntilHidden(dialog)) << "the dialog stayed open";
     EXPECT_EQ(kavo->WaitForCaption(Caption(kToday, pick.title)), Caption(kToday, pick.title));
   }
 }
@@ -219,9 +219,9 @@ TEST_F(DialogsTest, AddingATypedPathAppendsItsEntries) {
   const MainWindowPicture before = kavo->Capture();
   kavo->Key("alt+f a");
   std::string dialog = WaitForDialog("誕生日データの追加");
-  ASSERT_FALSE(dialog.empty());
+  ASSERT_FALSE(dialog.empty()) << "the dialog did not open";
   TypePath(session, dialog, directory + "/other.bir");
-  EXPECT_TRUE(session.WaitUntilHidden(dialog));
+  EXPECT_TRUE(session.WaitUntilHidden(dialog)) << "the dialog stayed open";
   EXPECT_EQ(kavo->WaitForCaption(Caption(kToday, "Other family…を追加")), Caption(kToday, "Other family…を追加"));
   // The sample's entries still come first.
   MainWindowPicture after = kavo->Capture();
@@ -254,9 +254,9 @@ TEST_F(DialogsTest, AMissingEditorIsReportedInABox) {
   kavo->Key("alt+f e");
   // メモ帳が起動できません, under the platform's default caption.
   std::string box = WaitForDialog("エラー");
-  ASSERT_FALSE(box.empty());
+  ASSERT_FALSE(box.empty()) << "no message box appeared";
   session.Key(box, "Return");
-  EXPECT_TRUE(session.WaitUntilHidden(box));
+  EXPECT_TRUE(session.WaitUntilHidden(box)) << "the box stayed open";
   kavo->Key("n");
   EXPECT_EQ(kavo->WaitForCaption(Caption(NextMonth(kToday))), Caption(NextMonth(kToday)));
 }

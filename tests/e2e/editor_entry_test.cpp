@@ -46,7 +46,7 @@ TEST(EditorEntryTest, AShellInTheExecLineGetsAHostileNameAsOneWord) {
                                directory.string());
   program.window = session.WaitForWindow(program.pid);
   MainWindowDriver kavo(session, program);
-  ASSERT_FALSE(kavo.Window().empty());
+  ASSERT_FALSE(kavo.Window().empty()) << "kavo showed no window";
   ASSERT_EQ(kavo.WaitForCaption(Caption({2026, 12}, "Hostile")), Caption({2026, 12}, "Hostile"));
   kavo.Key("alt+f e");
   ASSERT_TRUE(kavo::test::PollUntil([&] { return fs::exists(out); }, 10000, 50)) << "the editor did not start";

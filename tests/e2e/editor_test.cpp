@@ -66,7 +66,7 @@ TEST(EditorTest, AFileSavedAsUtf8WithLfLineEndsIsReadAgainWithEveryName) {
   ScopedEnvironment chosen("KAVO_EDITOR", WriteEditor(directory));
   XSession session;
   MainWindowDriver kavo(session, StartProgram(session, {path}));
-  ASSERT_FALSE(kavo.Window().empty());
+  ASSERT_FALSE(kavo.Window().empty()) << "kavo showed no window";
   ASSERT_EQ(kavo.WaitForCaption(kMonth + "Before"), kMonth + "Before");
 
   kavo.Key("alt+f e");
@@ -86,7 +86,7 @@ TEST(EditorTest, AFileSavedAsUtf8WithLfLineEndsIsReadAgainWithEveryName) {
   const std::string question = session.WaitForWindowNamed(kavo.Pid(), "KAVO.EXE", 5000);
   ASSERT_FALSE(question.empty()) << "no question after the editor saved";
   session.Key(question, "Return");  // はい
-  ASSERT_TRUE(session.WaitUntilHidden(question));
+  ASSERT_TRUE(session.WaitUntilHidden(question)) << "the question stayed open";
   EXPECT_EQ(kavo.WaitForCaption(kMonth + "山田家の誕生日"), kMonth + "山田家の誕生日");
 
   auto settled = [](const MainWindowPicture& now) { return now.SelectedRows() == std::vector<int>{0, 1, 2}; };
@@ -98,7 +98,7 @@ TEST(EditorTest, AFileSavedAsUtf8WithLfLineEndsIsReadAgainWithEveryName) {
   const std::string convert = "iconv -f UTF-8 -t CP932 '" + path + "' | sed 's/$/\\r/' > '" + twin + "'";
   ASSERT_EQ(std::system(convert.c_str()), 0);
   MainWindowDriver reference(session, StartProgram(session, {twin}));
-  ASSERT_FALSE(reference.Window().empty());
+  ASSERT_FALSE(reference.Window().empty()) << "the second kavo showed no window";
   ASSERT_EQ(reference.WaitForCaption(kMonth + "山田家の誕生日"), kMonth + "山田家の誕生日");
   const std::vector<Image> expected = NameRows(reference.WaitFor(settled));
   for (size_t i = 0; i < expected.size(); ++i)

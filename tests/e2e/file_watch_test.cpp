@@ -27,7 +27,7 @@ class FileWatchTest : public testing::Test {
     other_ = session_.WaitForWindowOfClass("Xmessage");
     ASSERT_FALSE(other_.empty()) << "xmessage did not start";
     program_ = StartProgram(session_, {path_});
-    ASSERT_FALSE(program_.window.empty());
+    ASSERT_FALSE(program_.window.empty()) << "kavo showed no window";
     ASSERT_EQ(session_.WaitForName(program_.window, kMonth + "Before"), kMonth + "Before");
   }
 

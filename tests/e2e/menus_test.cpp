@@ -19,7 +19,7 @@ class MenusTest : public ::testing::Test {
  protected:
   MenusTest() : kavo(session, StartProgram(session, {SampleFile()})) {}
   void SetUp() override {
-    ASSERT_FALSE(kavo.Window().empty());
+    ASSERT_FALSE(kavo.Window().empty()) << "kavo showed no window";
     ASSERT_EQ(kavo.WaitForCaption(Caption(kToday)), Caption(kToday));
     shownAtStart = kavo.WaitFor([](const MainWindowPicture& p) { return p.MenuBarTextItems().size() == 3; });
     ASSERT_EQ(shownAtStart.MenuBarTextItems().size(), 3u) << "ファイル, 性別, ヘルプ";
@@ -103,7 +103,8 @@ TEST_F(MenusTest, GenderModesRefillTheListsAndMoveTheCheckMark) {
     SCOPED_TRACE(mode.name);
     mode.choose();
     ParkPointer(session);
-    EXPECT_TRUE(shows(mode, kavo.WaitFor([&](const MainWindowPicture& p) { return shows(mode, p); })));
+    EXPECT_TRUE(shows(mode, kavo.WaitFor([&](const MainWindowPicture& p) { return shows(mode, p); })))
+        << "the lists do not show the mode";
     EXPECT_EQ(CheckedGenderMode(), mode.checkedItem);
   }
 }
@@ -130,9 +131,9 @@ TEST_F(MenusTest, EmotionalRhythmOpensFromTheHelpMenuAndFromItsLegendImage) {
     SCOPED_TRACE(route.name);
     route.choose();
     std::string dialog = session.WaitForWindowNamed(kavo.Pid(), "感情リズム（赤の破線）");
-    ASSERT_FALSE(dialog.empty());
+    ASSERT_FALSE(dialog.empty()) << "the dialog did not open";
     session.Key(dialog, "Escape");
-    ASSERT_TRUE(session.WaitUntilHidden(dialog));
+    ASSERT_TRUE(session.WaitUntilHidden(dialog)) << "the dialog stayed open";
   }
 }
 
@@ -141,12 +142,12 @@ TEST_F(MenusTest, ArrowsGoFromOneMenuToTheNext) {
   std::string dialog = session.WaitForWindowNamed(kavo.Pid(), "キーボードアサイン");
   ASSERT_FALSE(dialog.empty()) << "the first item of the help menu";
   session.Key(dialog, "Escape");
-  EXPECT_TRUE(session.WaitUntilHidden(dialog));
+  EXPECT_TRUE(session.WaitUntilHidden(dialog)) << "the dialog stayed open";
   kavo.Key("alt+f Left Return");
   dialog = session.WaitForWindowNamed(kavo.Pid(), "キーボードアサイン");
   ASSERT_FALSE(dialog.empty()) << "from the first menu back round to the last";
   session.Key(dialog, "Escape");
-  EXPECT_TRUE(session.WaitUntilHidden(dialog));
+  EXPECT_TRUE(session.WaitUntilHidden(dialog)) << "the dialog stayed open";
 }
 
 TEST_F(MenusTest, BlankItemsOfTheBarDoNothing) {

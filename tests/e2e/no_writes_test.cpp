@@ -115,19 +115,19 @@ TEST(NoWritesTest, AWholeSessionWritesNothing) {
   Program program{FirstChild(tracer), ""};
   ASSERT_NE(program.pid, 0) << "strace started nothing";
   program.window = session.WaitForWindow(program.pid);
-  ASSERT_FALSE(program.window.empty());
+  ASSERT_FALSE(program.window.empty()) << "kavo showed no window";
   MainWindowDriver kavo(session, program);
   ASSERT_EQ(session.WaitForName(program.window, kMonth + "Before"), kMonth + "Before");
 
   ChooseFileMenuItem(session, program, "o");
   std::string dialog = session.WaitForWindowNamed(program.pid, "誕生日データの読込み");
-  ASSERT_FALSE(dialog.empty());
+  ASSERT_FALSE(dialog.empty()) << "the dialog did not open";
   session.Key(dialog, "Escape");
-  ASSERT_TRUE(session.WaitUntilHidden(dialog));
+  ASSERT_TRUE(session.WaitUntilHidden(dialog)) << "the dialog stayed open";
 
   ChooseFileMenuItem(session, program, "a");
   dialog = session.WaitForWindowNamed(program.pid, "誕生日データの追加");
-  ASSERT_FALSE(dialog.empty());
+  ASSERT_FALSE(dialog.empty()) << "the dialog did not open";
   TypePath(session, dialog, other);
   ASSERT_EQ(session.WaitForName(program.window, kMonth + "Other…を追加"), kMonth + "Other…を追加");
 

@@ -80,9 +80,11 @@ TEST(SessionBusTest, WithoutABusNoneIsStartedNothingWrittenNothingLeft) {
   const std::string window = session.WaitForWindow(kavo);
   ASSERT_FALSE(window.empty()) << "kavo showed no window";
   // The accessibility bridge asks for the bus as the lists are made, before
-  // the window shows; the close button ends the program as a user does.
-  // strace follows a bus the program started, and would outlive it.
-  ClickCloseButton(session, window);
+  // the window shows; the File menu's last item ends the program as a user
+  // does. strace follows a bus the program started, and would outlive it.
+  ASSERT_TRUE(session.Key(window, "alt+f")) << "kavo did not take the focus";
+  ASSERT_FALSE(WaitForPopup(session, kavo).empty()) << "the File menu did not open";
+  PressKeys(session, "x");
   ASSERT_TRUE(kavo::test::PollUntil([&] { return kill(kavo, 0) != 0; }, 10000))
       << "kavo did not end when its window was closed";
 

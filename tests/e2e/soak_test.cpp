@@ -143,7 +143,7 @@ TEST_P(SoakTest, RandomKeysAndClicksLeaveTheProgramRunningAndAnswering) {
   ScopedEnvironment editor("KAVO_EDITOR", "/bin/true");
   XSession session;
   MainWindowDriver kavo(session, StartProgram(session, {}, "2026-12-20 10:00:00", directory));
-  ASSERT_FALSE(kavo.Window().empty());
+  ASSERT_FALSE(kavo.Window().empty()) << "kavo showed no window";
   ASSERT_EQ(kavo.WaitForCaption(Caption({2026, 12})), Caption({2026, 12}));
 
   const unsigned seed = Seed(GetParam().number);

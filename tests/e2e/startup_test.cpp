@@ -16,7 +16,7 @@ namespace {
 TEST(StartupTest, CaptionShowsTodaysMonthAndTheFilesTitle) {
   XSession session;
   Program program = StartProgram(session, {SampleFile()});
-  ASSERT_FALSE(program.window.empty());
+  ASSERT_FALSE(program.window.empty()) << "kavo showed no window";
   EXPECT_EQ(session.WaitForName(program.window, "２０２６年１２月 - わが家と友だち"),
             "２０２６年１２月 - わが家と友だち");
 }
@@ -25,7 +25,7 @@ TEST(StartupTest, MissingFileShowsTheErrorBoxFirstThenTheProgramName) {
   XSession session;
   std::string directory = ScratchDirectory("missing");
   Program program = StartProgram(session, {}, "2026-12-20 10:00:00", directory);
-  ASSERT_FALSE(program.window.empty());
+  ASSERT_FALSE(program.window.empty()) << "kavo showed no window";
   EXPECT_EQ(session.WaitForName(program.window, "KAVO.EXE"), "KAVO.EXE") << "the box comes before the window";
   session.Key(program.window, "Return");
   std::string main;
@@ -52,7 +52,7 @@ TEST(StartupTest, ALongPathOpensTheFileItNames) {
   XSession session;
   Program program = StartProgram(session, {whole});
   unsetenv("KAVO_EDITOR");
-  ASSERT_FALSE(program.window.empty());
+  ASSERT_FALSE(program.window.empty()) << "kavo showed no window";
   EXPECT_EQ(session.WaitForName(program.window, "２０２６年１２月 - Whole"), "２０２６年１２月 - Whole");
   session.Key(program.window, "alt+f e");
   EXPECT_TRUE(kavo::test::PollUntil([&] { return fs::exists(record); }, 5000)) << "the editor did not start";

@@ -12,6 +12,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <thread>
 
@@ -62,6 +64,18 @@ Image ReadImageFile(const std::string& path) {
   while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0) data.append(buffer, count);
   pclose(pipe);
   return ParsePpm(data);
+}
+
+bool WriteImageFile(const Image& image, const std::string& path) {
+  FILE* pipe = popen(("convert ppm:- '" + path + "' 2>/dev/null").c_str(), "w");
+  if (!pipe) return false;
+  std::fprintf(pipe, "P6 %d %d 255\n", image.width, image.height);
+  for (uint32_t pixel : image.pixels) {
+    const unsigned char rgb[] = {static_cast<unsigned char>(pixel >> 16), static_cast<unsigned char>(pixel >> 8),
+                                 static_cast<unsigned char>(pixel)};
+    std::fwrite(rgb, 1, sizeof rgb, pipe);
+  }
+  return pclose(pipe) == 0;
 }
 
 XSession::XSession(int width, int height) {
@@ -120,23 +134,37 @@ int XSession::WaitForExit(pid_t pid, int timeoutMs) {
 
 bool XSession::IsRunning(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
 
-std::string XSession::Run(const std::string& command) {
-  std::string full = "DISPLAY=" + display_ + " " + command + " 2>/dev/null";
+std::string XSession::Run(const std::string& command) { return Execute(command, true); }
+
+std::string XSession::Query(const std::string& command) { return Execute(command, false); }
+
+std::string XSession::Execute(const std::string& command, bool reportFailure) {
+  const std::string errors = HermeticRoot() + "/stderr";
+  std::string full = "DISPLAY=" + display_ + " " + command + " 2>'" + errors + "'";
   FILE* pipe = popen(full.c_str(), "r");
-  if (!pipe) return "";
+  if (!pipe) {
+    std::fprintf(stderr, "could not run: %s\n", command.c_str());
+    return "";
+  }
   std::string out;
   char buffer[65536];
   size_t count;
   while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, count);
-  pclose(pipe);
+  const int status = pclose(pipe);
+  if (reportFailure && status != 0) {
+    std::ifstream said(errors);
+    const std::string text{std::istreambuf_iterator<char>(said), {}};
+    std::fprintf(stderr, "command failed with status %d: %s\n%s", WIFEXITED(status) ? WEXITSTATUS(status) : status,
+                 command.c_str(), text.c_str());
+  }
   return out;
 }
 
 // The first window that a search of xdotool's finds, once it finds one.
 std::string XSession::WaitForSearch(const std::string& search, int timeoutMs) {
   std::string ids;
-  kavo::test::PollUntil([&] { return !(ids = Trim(Run("xdotool search --onlyvisible " + search))).empty(); }, timeoutMs,
-                        100);
+  kavo::test::PollUntil([&] { return !(ids = Trim(Query("xdotool search --onlyvisible " + search))).empty(); },
+                        timeoutMs, 100);
   return ids.substr(0, ids.find('\n'));
 }
 
@@ -158,7 +186,7 @@ std::string XSession::WindowName(const std::string& window) { return Trim(Run("x
 
 std::vector<std::string> XSession::VisibleWindows(pid_t pid) {
   std::vector<std::string> windows;
-  std::string ids = Run("xdotool search --onlyvisible --pid " + std::to_string(pid));
+  std::string ids = Query("xdotool search --onlyvisible --pid " + std::to_string(pid));
   for (size_t start = 0, end; start < ids.size(); start = end + 1) {
     end = ids.find('\n', start);
     if (end == std::string::npos) end = ids.size();

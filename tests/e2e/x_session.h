@@ -27,6 +27,8 @@ struct Image {
 // Reads a picture file (PNG or any format ImageMagick knows); an empty
 // image when it cannot be read.
 Image ReadImageFile(const std::string& path);
+// Writes the picture as a PNG file through ImageMagick; false on failure.
+bool WriteImageFile(const Image& image, const std::string& path);
 
 class XSession {
  public:
@@ -49,8 +51,12 @@ class XSession {
   int WaitForExit(pid_t pid, int timeoutMs);
   bool IsRunning(pid_t pid);
 
-  // Runs a command with DISPLAY set and returns what it printed, trimmed.
+  // Runs a shell command with DISPLAY set and returns what it printed; a
+  // failure is written to stderr with the command's status and error output.
   std::string Run(const std::string& command);
+  // The same for a question whose failure is an answer, as when a search
+  // finds no window or a window is gone: nothing is written.
+  std::string Query(const std::string& command);
   // Polls until a visible window of the pid appears; returns its id or "".
   std::string WaitForWindow(pid_t pid, int timeoutMs = 10000);
   // The same for programs that do not tell their pid (xmessage): polls for
@@ -99,6 +105,7 @@ class XSession {
  private:
   void StartServer(int width, int height);
   std::string WaitForSearch(const std::string& search, int timeoutMs);
+  std::string Execute(const std::string& command, bool reportFailure);
   std::string display_;
   pid_t server_ = 0;
   pid_t windowManager_ = 0;
