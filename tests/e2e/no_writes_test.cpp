@@ -114,7 +114,8 @@ TEST(NoWritesTest, AWholeSessionWritesNothing) {
                                        {"LANG", "ja_JP.UTF-8"}});
   Program program{FirstChild(tracer), ""};
   ASSERT_NE(program.pid, 0) << "strace started nothing";
-  program.window = session.WaitForWindow(program.pid);
+  // strace slows the start several times over on a loaded machine.
+  program.window = session.WaitForWindow(program.pid, 40000);
   ASSERT_FALSE(program.window.empty()) << "kavo showed no window";
   MainWindowDriver kavo(session, program);
   ASSERT_EQ(session.WaitForName(program.window, kMonth + "Before"), kMonth + "Before");
@@ -164,7 +165,7 @@ TEST(NoWritesTest, AWholeSessionWritesNothing) {
   ASSERT_EQ(session.WaitForName(program.window, kMonth + "After"), kMonth + "After");
 
   ChooseFileMenuItem(session, program, "x");
-  ASSERT_EQ(session.WaitForExit(tracer, 10000), 0);
+  ASSERT_EQ(session.WaitForExit(tracer, 30000), 0) << "kavo did not end from its File menu";
   EXPECT_EQ(Listing(home), std::vector<std::string>{});
   EXPECT_EQ(Writes(directory, "trace."), std::vector<std::string>{});
 }

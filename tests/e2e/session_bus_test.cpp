@@ -61,23 +61,29 @@ Folders MakeFolders(const std::string& name) {
   return folders;
 }
 
-// Starts kavo under strace, which logs every program started, with no bus
-// address in its environment; returns strace's pid.
-pid_t StartTraced(XSession& session, const Folders& folders, const std::string& log) {
-  return session.Launch({"env", "-u", "DBUS_SESSION_BUS_ADDRESS", "-u", "AT_SPI_BUS_ADDRESS", "strace", "-f", "-qq",
-                         "-e", "trace=execve", "-o", log, KAVO_PROGRAM, SampleFile()},
-                        {{"HOME", folders.home.string()},
-                         {"XDG_RUNTIME_DIR", folders.runtime.string()},
-                         {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"},
-                         {"LANG", "ja_JP.UTF-8"}});
+// Starts kavo with no bus address in its environment, under the wrapper
+// (strace and its options, or nothing); returns the pid of what started.
+pid_t StartWithoutAddress(XSession& session, const Folders& folders, const std::vector<std::string>& wrapper) {
+  std::vector<std::string> argv = {"env", "-u", "DBUS_SESSION_BUS_ADDRESS", "-u", "AT_SPI_BUS_ADDRESS"};
+  argv.insert(argv.end(), wrapper.begin(), wrapper.end());
+  argv.insert(argv.end(), {KAVO_PROGRAM, SampleFile()});
+  return session.Launch(argv, {{"HOME", folders.home.string()},
+                               {"XDG_RUNTIME_DIR", folders.runtime.string()},
+                               {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"},
+                               {"LANG", "ja_JP.UTF-8"}});
 }
+
+// strace -f slows the start several times over on a loaded machine.
+constexpr int kTracedStartMs = 40000;
 
 TEST(SessionBusTest, WithoutABusNoneIsStartedNothingWrittenNothingLeft) {
   const Folders folders = MakeFolders("no-bus");
   const std::string log = folders.home.parent_path().string() + "/trace";
   XSession session;
-  const pid_t kavo = FirstChild(StartTraced(session, folders, log));
-  const std::string window = session.WaitForWindow(kavo);
+  // strace logs every program started.
+  const pid_t kavo =
+      FirstChild(StartWithoutAddress(session, folders, {"strace", "-f", "-qq", "-e", "trace=execve", "-o", log}));
+  const std::string window = session.WaitForWindow(kavo, kTracedStartMs);
   ASSERT_FALSE(window.empty()) << "kavo showed no window";
   // The accessibility bridge asks for the bus as the lists are made, before
   // the window shows; the File menu's last item ends the program as a user
@@ -107,8 +113,7 @@ TEST(SessionBusTest, TheBusOfTheRuntimeFolderIsStillUsed) {
   XSession session;
   const std::string bus = session.StartBus((folders.runtime / "bus").string());
   ASSERT_FALSE(bus.empty()) << "the test's bus did not start";
-  const std::string log = folders.home.parent_path().string() + "/trace";
-  const pid_t kavo = FirstChild(StartTraced(session, folders, log));
+  const pid_t kavo = StartWithoutAddress(session, folders, {});
   ASSERT_FALSE(session.WaitForWindow(kavo).empty()) << "kavo showed no window";
   const std::string pid = std::to_string(kavo);
   // The bus daemon tells the pid of every connection's peer.

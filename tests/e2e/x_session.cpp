@@ -84,8 +84,18 @@ XSession::XSession(int width, int height) {
   // openbox names itself on the root window early in its start-up and
   // publishes its client list only once it manages windows; a window mapped
   // in between may stay unmanaged and unmapped.
-  kavo::test::PollUntil(
-      [&] { return Run("xprop -root _NET_CLIENT_LIST_STACKING").find("window id") != std::string::npos; }, 5000, 50);
+  if (!kavo::test::PollUntil(
+          [&] { return Run("xprop -root _NET_CLIENT_LIST_STACKING").find("window id") != std::string::npos; }, 20000,
+          50))
+    std::fprintf(stderr, "openbox did not start managing windows on %s%s\n", display_.c_str(),
+                 WindowManagerGone().c_str());
+}
+
+std::string XSession::WindowManagerGone() {
+  int status = 0;
+  if (windowManagerStatus_ < 0 && waitpid(windowManager_, &status, WNOHANG) == windowManager_)
+    windowManagerStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return windowManagerStatus_ < 0 ? "" : "; openbox has ended with status " + std::to_string(windowManagerStatus_);
 }
 
 void XSession::StartServer(int width, int height) {
@@ -233,7 +243,9 @@ bool XSession::Key(const std::string& window, const std::string& keys) {
   // before the next key is meant for it.
   const bool focused = WaitForFocus(window);
   if (!focused)
-    std::fprintf(stderr, "window %s did not take the input focus; keys %s sent anyway\n", window.c_str(), keys.c_str());
+    std::fprintf(stderr, "window %s did not take the input focus (it is on %s, the active window %s%s); keys %s sent\n",
+                 window.c_str(), FocusWindow().c_str(), ActiveWindow().c_str(), WindowManagerGone().c_str(),
+                 keys.c_str());
   Run("xdotool key --clearmodifiers --delay 120 " + keys);
   return focused;
 }
@@ -247,8 +259,8 @@ void XSession::Activate(const std::string& window) {
   if (done()) return;
   RequestActivation(window);
   if (!kavo::test::PollUntil(done, 5000, 20))
-    std::fprintf(stderr, "window %s was not activated: the active window is %s, the focus %s\n", window.c_str(),
-                 ActiveWindow().c_str(), FocusWindow().c_str());
+    std::fprintf(stderr, "window %s was not activated: the active window is %s, the focus %s%s\n", window.c_str(),
+                 ActiveWindow().c_str(), FocusWindow().c_str(), WindowManagerGone().c_str());
 }
 
 void XSession::RequestActivation(const std::string& window) { Run("xdotool windowactivate " + window); }

@@ -58,10 +58,10 @@ class XSession {
   // finds no window or a window is gone: nothing is written.
   std::string Query(const std::string& command);
   // Polls until a visible window of the pid appears; returns its id or "".
-  std::string WaitForWindow(pid_t pid, int timeoutMs = 10000);
+  std::string WaitForWindow(pid_t pid, int timeoutMs = 20000);
   // The same for programs that do not tell their pid (xmessage): polls for
   // a visible window of the X class.
-  std::string WaitForWindowOfClass(const std::string& windowClass, int timeoutMs = 10000);
+  std::string WaitForWindowOfClass(const std::string& windowClass, int timeoutMs = 20000);
   // Polls until the window's name equals expected; returns the last name.
   std::string WaitForName(const std::string& window, const std::string& expected, int timeoutMs = 5000);
   std::string WindowName(const std::string& window);
@@ -106,9 +106,12 @@ class XSession {
   void StartServer(int width, int height);
   std::string WaitForSearch(const std::string& search, int timeoutMs);
   std::string Execute(const std::string& command, bool reportFailure);
+  // "" while openbox runs, else a clause that says how it ended.
+  std::string WindowManagerGone();
   std::string display_;
   pid_t server_ = 0;
   pid_t windowManager_ = 0;
+  int windowManagerStatus_ = -1;
   std::vector<pid_t> programs_;
 };
 
