@@ -27,7 +27,8 @@ const std::string kMonth = "２０２６年１２月 - ";
 // for writing, and succeeded, from the trace's file of each process
 // (strace -ff, so that no call is split); /dev/null is no file. Two writers are not the program's: faketime,
 // which the test preloads to pin the date, keeps its clock in shared
-// memory, and fontconfig refreshes the system's font cache whenever it
+// memory (glibc's sem_open makes its semaphore under a temporary name
+// first, /dev/shm/sem.XXXXXX, and links it into place), and fontconfig refreshes the system's font cache whenever it
 // finds it stale (fc-list does the same); a user's own cache would show up
 // in the home folder.
 std::vector<std::string> Writes(const std::string& directory, const std::string& prefix) {
@@ -43,8 +44,7 @@ std::vector<std::string> Writes(const std::string& directory, const std::string&
       size_t start = line.find_first_not_of("0123456789 "), open = line.find('(');
       if (start == std::string::npos || open == std::string::npos || line.find("= -1 ") != std::string::npos) continue;
       bool notOurs = false;
-      for (const char* place :
-           {"\"/dev/null\"", "\"/dev/shm/faketime_", "\"/dev/shm/sem.faketime_", "\"/var/cache/fontconfig/"})
+      for (const char* place : {"\"/dev/null\"", "\"/dev/shm/faketime_", "\"/dev/shm/sem.", "\"/var/cache/fontconfig/"})
         notOurs = notOurs || line.find(place) != std::string::npos;
       if (notOurs) continue;
       const std::string call = line.substr(start, open - start);
