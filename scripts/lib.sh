@@ -67,12 +67,18 @@ kavo_build() {
 KAVO_TEST_OPTIONS=(-DBUILD_TESTING=ON -DKAVO_WITH_BENCH=ON)
 KAVO_PROGRAM_OPTIONS=(-DBUILD_TESTING=OFF -DKAVO_WITH_BENCH=OFF)
 
-# kavo_build_quietly DIR: builds the programs into DIR, which keeps the
-# tests if it has them already. A terminal sees ninja's one status line;
-# otherwise only a failed build's output shows. Errors always show in full.
+# kavo_build_quietly DIR [CMAKE_OPTION...]: builds into DIR with the
+# options, or else the programs only; DIR keeps the tests if it has them
+# already. A terminal sees ninja's one status line; otherwise only a failed
+# build's output shows. Errors always show in full.
 kavo_build_quietly() {
   local dir=$1 options=() log status=0
-  [ -f "$dir/CMakeCache.txt" ] || options=("${KAVO_PROGRAM_OPTIONS[@]}")
+  shift
+  if [ $# -gt 0 ]; then
+    options=("$@")
+  elif [ ! -f "$dir/CMakeCache.txt" ]; then
+    options=("${KAVO_PROGRAM_OPTIONS[@]}")
+  fi
   kavo_configure "$dir" "${options[@]}"
   if [ -t 1 ]; then
     cmake --build "$dir"
