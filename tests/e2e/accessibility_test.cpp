@@ -17,6 +17,7 @@
 
 #include "tests/e2e/program.h"
 #include "tests/e2e/x_session.h"
+#include "tests/support/files_and_commands.h"
 #include "tests/support/poll_until.h"
 
 namespace e2e {
@@ -38,13 +39,7 @@ std::vector<std::string> Fields(const std::string& line) {
 }
 
 std::string Cli(const std::string& arguments) {
-  std::string out;
-  FILE* pipe = popen(("'" + std::string(KAVO_CLI) + "' " + arguments).c_str(), "r");
-  if (!pipe) return out;
-  char buffer[4096];
-  for (size_t count; (count = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, count);
-  pclose(pipe);
-  return out;
+  return kavo::test::RunCommand("'" + std::string(KAVO_CLI) + "' " + arguments).out;
 }
 
 std::chrono::sys_days Day(const std::string& iso) {

@@ -11,6 +11,7 @@
 
 #include "tests/e2e/main_window_driver.h"
 #include "tests/e2e/program_windows.h"
+#include "tests/support/files_and_commands.h"
 #include "tests/support/poll_until.h"
 
 namespace e2e {
@@ -24,11 +25,7 @@ Month NextMonth(Month shown) {
 
 void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
-std::string ReadFile(const std::string& path) {
-  std::stringstream text;
-  text << std::ifstream(path, std::ios::binary).rdbuf();
-  return text.str();
-}
+using kavo::test::ReadFile;
 
 class DialogsTest : public ::testing::Test {
  protected:

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/e2e/main_window_driver.h"
+#include "tests/support/files_and_commands.h"
 
 namespace e2e {
 namespace {
@@ -26,11 +27,7 @@ const char kFamily[] =
     "ﾔﾏﾀﾞ ﾐｶ 2001-8-30 F\n"
     "Yamada Sora 2010 5 5 male\n";
 
-std::string ReadFile(const std::string& path) {
-  std::stringstream text;
-  text << std::ifstream(path, std::ios::binary).rdbuf();
-  return text.str();
-}
+using kavo::test::ReadFile;
 
 // An editor as the desktop's are: it writes the new text to a file of its
 // own and renames that over the old one, and shows its window until it is

@@ -14,6 +14,7 @@
 
 #include "tests/e2e/main_window_driver.h"
 #include "tests/e2e/program_windows.h"
+#include "tests/support/files_and_commands.h"
 #include "tests/support/poll_until.h"
 
 namespace e2e {
@@ -57,10 +58,7 @@ std::vector<std::string> Writes(const std::string& directory, const std::string&
   return found;
 }
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using kavo::test::ReadFile;
 
 std::vector<std::string> Listing(const fs::path& folder) {
   std::vector<std::string> names;
@@ -138,7 +136,7 @@ TEST(NoWritesTest, AWholeSessionWritesNothing) {
       [&] {
         for (const auto& file : fs::directory_iterator(directory))
           if (file.path().filename().string().starts_with("trace.") &&
-              ReadAll(file.path()).find("execve(\"/bin/true\"") != std::string::npos)
+              ReadFile(file.path()).find("execve(\"/bin/true\"") != std::string::npos)
             return true;
         return false;
       },

@@ -13,6 +13,7 @@
 #include "tests/e2e/program.h"
 #include "tests/e2e/program_windows.h"
 #include "tests/e2e/x_session.h"
+#include "tests/support/files_and_commands.h"
 #include "tests/support/poll_until.h"
 
 namespace e2e {
@@ -20,12 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using kavo::test::ReadFile;
 
 // The pids of the processes whose environment holds the entry: the program
 // and whatever it started keep its HOME, however they were reparented.
@@ -35,7 +31,7 @@ std::vector<pid_t> ProcessesWith(const std::string& entry) {
   for (const auto& process : fs::directory_iterator("/proc", ignored)) {
     const std::string pid = process.path().filename().string();
     if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
-    const std::string environment = ReadAll(process.path() / "environ");
+    const std::string environment = ReadFile(process.path() / "environ");
     if (environment.find('\0' + entry + '\0') != std::string::npos || environment.starts_with(entry + '\0'))
       found.push_back(std::stoi(pid));
   }
@@ -94,7 +90,7 @@ TEST(SessionBusTest, WithoutABusNoneIsStartedNothingWrittenNothingLeft) {
   ASSERT_TRUE(kavo::test::PollUntil([&] { return kill(kavo, 0) != 0; }, 10000))
       << "kavo did not end when its window was closed";
 
-  std::stringstream trace(ReadAll(log));
+  std::stringstream trace(ReadFile(log));
   std::vector<std::string> launches;
   for (std::string line; std::getline(trace, line);)
     if (line.find("dbus-launch") != std::string::npos) launches.push_back(line);
@@ -103,7 +99,7 @@ TEST(SessionBusTest, WithoutABusNoneIsStartedNothingWrittenNothingLeft) {
   std::vector<pid_t> left;
   kavo::test::PollUntil([&] { return (left = ProcessesWith("HOME=" + folders.home.string())).empty(); }, 3000);
   std::string names;
-  for (pid_t pid : left) names += " " + std::to_string(pid) + " " + ReadAll("/proc/" + std::to_string(pid) + "/comm");
+  for (pid_t pid : left) names += " " + std::to_string(pid) + " " + ReadFile("/proc/" + std::to_string(pid) + "/comm");
   EXPECT_TRUE(left.empty()) << "processes of the program's were left running:" << names;
   for (pid_t pid : left) kill(pid, SIGKILL);
 }

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "tests/e2e/program.h"
+#include "tests/support/files_and_commands.h"
 #include "tests/support/poll_until.h"
 
 namespace e2e {
@@ -75,15 +76,9 @@ TEST(StartupTest, QtOptionsOnTheCommandLineAreTheFilesPath) {
 TEST(StartupTest, WithoutADisplayOneLineSaysSoAndTheStatusIsOne) {
   const std::string command = std::string("env -u WAYLAND_DISPLAY DISPLAY= QT_QPA_PLATFORM=xcb '") + KAVO_PROGRAM +
                               "' " + SampleFile() + " 2>&1 >/dev/null";
-  FILE* program = popen(command.c_str(), "r");
-  ASSERT_NE(program, nullptr);
-  std::string said;
-  char chunk[256];
-  for (size_t count; (count = fread(chunk, 1, sizeof chunk, program)) > 0;) said.append(chunk, count);
-  int status = pclose(program);
-  EXPECT_EQ(said, "kavo: no display could be opened\n");
-  ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
-  EXPECT_EQ(WEXITSTATUS(status), 1);
+  const kavo::test::CommandOutput run = kavo::test::RunCommand(command);
+  EXPECT_EQ(run.out, "kavo: no display could be opened\n");
+  EXPECT_EQ(run.status, 1) << "-1: ended by a signal";
 }
 
 }  // namespace

@@ -13,15 +13,13 @@
 #include <regex>
 
 #include "tests/e2e/main_window_driver.h"
+#include "tests/support/files_and_commands.h"
 #include "tests/support/poll_until.h"
 
 namespace e2e {
 namespace {
 
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using kavo::test::ReadFile;
 
 // The bits of _MOTIF_WM_HINTS: flags, functions, decorations.
 constexpr unsigned kFunctionMinimize = 0x08, kFunctionMaximize = 0x10;
@@ -104,7 +102,7 @@ TEST_F(WindowManagerTest, AMinimisedDialogComesBackWithItsOwner) {
   const std::string states = ScratchDirectory("minimise") + "/states";
   const std::string spy = session.Run("xprop -spy -id " + dialog + " WM_STATE >'" + states + "' & echo $!");
   const auto changes = [&] {
-    const std::string text = ReadText(states);
+    const std::string text = ReadFile(states);
     size_t count = 0;
     for (size_t at = text.find("window state:"); at != std::string::npos; at = text.find("window state:", at + 1))
       ++count;
