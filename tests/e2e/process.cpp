@@ -76,7 +76,7 @@ const HermeticEnvironment& Hermetic() {
 const std::string& HermeticRoot() { return Hermetic().Root(); }
 
 pid_t Spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
-            const std::string& workingDirectory, int stdoutFd) {
+            const std::string& workingDirectory, int stdoutFd, int stderrFd) {
   pid_t pid = fork();
   if (pid != 0) return pid;
   setpgid(0, 0);
@@ -87,7 +87,7 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::map<std::string, st
   int devNull = open("/dev/null", O_RDWR);
   dup2(devNull, 0);
   dup2(stdoutFd >= 0 ? stdoutFd : devNull, 1);
-  if (!getenv("KAVO_E2E_VERBOSE")) dup2(devNull, 2);
+  if (!getenv("KAVO_E2E_VERBOSE")) dup2(stderrFd >= 0 ? stderrFd : devNull, 2);
   std::vector<char*> args;
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);

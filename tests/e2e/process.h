@@ -21,10 +21,10 @@ namespace e2e {
 const std::string& HermeticRoot();
 
 // Starts argv with extra environment variables, standard input and output
-// on /dev/null (or output on stdoutFd), standard error too unless
-// KAVO_E2E_VERBOSE is set; returns the pid.
+// on /dev/null (or output on stdoutFd), standard error too (or on
+// stderrFd) unless KAVO_E2E_VERBOSE is set; returns the pid.
 pid_t Spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
-            const std::string& workingDirectory, int stdoutFd = -1);
+            const std::string& workingDirectory, int stdoutFd = -1, int stderrFd = -1);
 
 // Ends the process group of pid: politely, then after a second for good.
 void Stop(pid_t pid);

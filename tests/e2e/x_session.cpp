@@ -3,6 +3,7 @@
 #include "tests/e2e/process.h"
 #include "tests/support/poll_until.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,6 +17,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <thread>
+#include "tests/support/files_and_commands.h"
 
 namespace e2e {
 namespace {
@@ -56,14 +58,7 @@ Image Image::Crop(int x, int y, int cropWidth, int cropHeight) const {
 }
 
 Image ReadImageFile(const std::string& path) {
-  FILE* pipe = popen(("convert '" + path + "' -depth 8 ppm:- 2>/dev/null").c_str(), "r");
-  if (!pipe) return {};
-  std::string data;
-  char buffer[65536];
-  size_t count;
-  while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0) data.append(buffer, count);
-  pclose(pipe);
-  return ParsePpm(data);
+  return ParsePpm(kavo::test::RunCommand("convert '" + path + "' -depth 8 ppm:- 2>/dev/null").out);
 }
 
 bool WriteImageFile(const Image& image, const std::string& path) {
@@ -80,12 +75,16 @@ bool WriteImageFile(const Image& image, const std::string& path) {
 
 XSession::XSession(int width, int height) {
   StartServer(width, height);
-  windowManager_ = Spawn({"openbox", "--sm-disable"}, {{"DISPLAY", display_}}, "");
+  // What openbox says is kept, for when it ends before its time.
+  windowManagerLog_ = HermeticRoot() + "/openbox" + display_ + ".log";
+  const int log = open(windowManagerLog_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  windowManager_ = Spawn({"openbox", "--sm-disable"}, {{"DISPLAY", display_}}, "", log, log);
+  if (log >= 0) close(log);
   // openbox names itself on the root window early in its start-up and
   // publishes its client list only once it manages windows; a window mapped
   // in between may stay unmanaged and unmapped.
   if (!kavo::test::PollUntil(
-          [&] { return Run("xprop -root _NET_CLIENT_LIST_STACKING").find("window id") != std::string::npos; }, 20000,
+          [&] { return Query("xprop -root _NET_CLIENT_LIST_STACKING").find("window id") != std::string::npos; }, 20000,
           50))
     std::fprintf(stderr, "openbox did not start managing windows on %s%s\n", display_.c_str(),
                  WindowManagerGone().c_str());
@@ -95,15 +94,23 @@ std::string XSession::WindowManagerGone() {
   int status = 0;
   if (windowManagerStatus_ < 0 && waitpid(windowManager_, &status, WNOHANG) == windowManager_)
     windowManagerStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return windowManagerStatus_ < 0 ? "" : "; openbox has ended with status " + std::to_string(windowManagerStatus_);
+  return windowManagerStatus_ < 0 ? ""
+                                  : "; openbox has ended with status " + std::to_string(windowManagerStatus_) +
+                                        ", having said: " + kavo::test::ReadFile(windowManagerLog_);
 }
 
 void XSession::StartServer(int width, int height) {
   int fds[2];
   if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
   std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-  server_ =
-      Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"}, {}, "", -1);
+  // An X server resets when its last client leaves, and a client that
+  // connects meanwhile fails: the test's own xprop, asking whether openbox
+  // is ready, was at times that last client, and openbox then could not
+  // open the display. Only the abstract socket is listened on, which goes
+  // with the server and leaves no file for another server to trip over.
+  server_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-noreset", "-nolisten", "tcp",
+                   "-nolisten", "unix"},
+                  {}, "", -1);
   close(fds[1]);
   char number[16] = {};
   ssize_t count = read(fds[0], number, sizeof number - 1);
@@ -151,23 +158,11 @@ std::string XSession::Query(const std::string& command) { return Execute(command
 std::string XSession::Execute(const std::string& command, bool reportFailure) {
   const std::string errors = HermeticRoot() + "/stderr";
   std::string full = "DISPLAY=" + display_ + " " + command + " 2>'" + errors + "'";
-  FILE* pipe = popen(full.c_str(), "r");
-  if (!pipe) {
-    std::fprintf(stderr, "could not run: %s\n", command.c_str());
-    return "";
-  }
-  std::string out;
-  char buffer[65536];
-  size_t count;
-  while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, count);
-  const int status = pclose(pipe);
-  if (reportFailure && status != 0) {
-    std::ifstream said(errors);
-    const std::string text{std::istreambuf_iterator<char>(said), {}};
-    std::fprintf(stderr, "command failed with status %d: %s\n%s", WIFEXITED(status) ? WEXITSTATUS(status) : status,
-                 command.c_str(), text.c_str());
-  }
-  return out;
+  const kavo::test::CommandOutput run = kavo::test::RunCommand(full);
+  if (reportFailure && run.status != 0)
+    std::fprintf(stderr, "command failed with status %d (-1: did not run or ended by a signal): %s\n%s", run.status,
+                 command.c_str(), kavo::test::ReadFile(errors).c_str());
+  return run.out;
 }
 
 // The first window that a search of xdotool's finds, once it finds one.

@@ -112,6 +112,7 @@ class XSession {
   pid_t server_ = 0;
   pid_t windowManager_ = 0;
   int windowManagerStatus_ = -1;
+  std::string windowManagerLog_;
   std::vector<pid_t> programs_;
 };
 
