@@ -79,6 +79,7 @@ TEST(SessionBusTest, WithoutABusNoneIsStartedNothingWrittenNothingLeft) {
   // strace logs every program started.
   const pid_t kavo =
       FirstChild(StartWithoutAddress(session, folders, {"strace", "-f", "-qq", "-e", "trace=execve", "-o", log}));
+  ASSERT_NE(kavo, 0) << "strace started nothing";
   const std::string window = session.WaitForWindow(kavo, kTracedStartMs);
   ASSERT_FALSE(window.empty()) << "kavo showed no window";
   // The accessibility bridge asks for the bus as the lists are made, before
