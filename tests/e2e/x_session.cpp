@@ -136,7 +136,7 @@ pid_t XSession::Launch(const std::vector<std::string>& argv, const std::map<std:
 }
 
 std::string XSession::StartBus(const std::string& socketPath) {
-  const std::string address = "unix:path=" + socketPath;
+  std::string address = "unix:path=" + socketPath;
   Launch({"dbus-daemon", "--session", "--nofork", "--address=" + address});
   struct stat socket {};
   if (!kavo::test::PollUntil([&] { return stat(socketPath.c_str(), &socket) == 0; }, 5000)) return "";

@@ -13,7 +13,7 @@ namespace kavo::test {
 
 inline std::string PictureFolder() {
   const char* chosen = std::getenv("KAVO_PNG_DIR");
-  const std::string folder = chosen && *chosen ? chosen : KAVO_DEFAULT_PNG_DIR;
+  std::string folder = chosen && *chosen ? chosen : KAVO_DEFAULT_PNG_DIR;
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   return folder;
