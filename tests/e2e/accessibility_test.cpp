@@ -123,6 +123,7 @@ class AccessibilityTest : public ::testing::Test {
     ASSERT_FALSE(bus_.empty()) << "the test's session bus did not start";
     std::vector<std::string> argv = {KAVO_PROGRAM, SampleFile()};
     pid_ = session_.Launch(argv, {{"LD_PRELOAD", "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"},
+                                  {"NO_FAKE_STAT", "1"},
                                   {"FAKETIME", "@2026-12-20 10:00:00"},
                                   {"TZ", "Asia/Tokyo"},
                                   {"LANG", "ja_JP.UTF-8"},

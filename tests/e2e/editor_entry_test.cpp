@@ -40,6 +40,7 @@ TEST(EditorEntryTest, AShellInTheExecLineGetsAHostileNameAsOneWord) {
                                 {"XDG_DATA_HOME", (directory / "data").string()},
                                 {"XDG_DATA_DIRS", (directory / "none").string()},
                                 {"LD_PRELOAD", "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"},
+                                {"NO_FAKE_STAT", "1"},
                                 {"FAKETIME", "@2026-12-20 10:00:00"},
                                 {"TZ", "Asia/Tokyo"},
                                 {"LANG", "ja_JP.UTF-8"}},

@@ -26,12 +26,14 @@ const std::string kMonth = "２０２６年１２月 - ";
 
 // The calls of the trace that changed the file system or opened a file
 // for writing, and succeeded, from the trace's file of each process
-// (strace -ff, so that no call is split); /dev/null is no file. Two writers are not the program's: faketime,
-// which the test preloads to pin the date, keeps its clock in shared
-// memory (glibc's sem_open makes its semaphore under a temporary name
-// first, /dev/shm/sem.XXXXXX, and links it into place), and fontconfig refreshes the system's font cache whenever it
-// finds it stale (fc-list does the same); a user's own cache would show up
-// in the home folder.
+// (strace -ff, so that no call is split); /dev/null is no file. Two writers
+// are not the program's: faketime, which the test preloads to pin the date,
+// keeps its clock in shared memory (glibc's sem_open makes its semaphore
+// under a temporary name first, /dev/shm/sem.XXXXXX, and links it into
+// place), and fontconfig refreshes the system's font cache whenever it finds
+// it stale (fc-list does the same); a user's own cache would show up in the
+// home folder. faketime is kept from moving stat's times, or fontconfig
+// would find every cache stale.
 std::vector<std::string> Writes(const std::string& directory, const std::string& prefix) {
   const std::set<std::string> changes = {"mkdir",    "mkdirat", "rename", "renameat", "renameat2", "unlink",
                                          "unlinkat", "rmdir",   "link",   "linkat",   "symlink",   "symlinkat",
@@ -107,6 +109,7 @@ TEST(NoWritesTest, AWholeSessionWritesNothing) {
                                        {"XDG_RUNTIME_DIR", runtime.string()},
                                        {"KAVO_EDITOR", "/bin/true"},
                                        {"LD_PRELOAD", "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"},
+                                       {"NO_FAKE_STAT", "1"},
                                        {"FAKETIME", "@2026-12-20 10:00:00"},
                                        {"TZ", "Asia/Tokyo"},
                                        {"LANG", "ja_JP.UTF-8"}});
