@@ -149,16 +149,21 @@ TEST_F(DialogsTest, KeysDoNotReachTheMainWindowWhileADialogIsOpen) {
       << "the same key, once it may";
 }
 
-// Waits until the dialog has finished showing what it reads from disk:
-// two captures in a row alike.
-void WaitUntilStill(XSession& session, const std::string& window) {
+// Waits until the dialog has finished showing what it reads from disk: it
+// looks different from before, and three captures in a row are alike (the
+// list may empty itself first, and fill a moment later).
+void WaitUntilStill(XSession& session, const std::string& window, const Image& before) {
   Image last = session.Capture(window);
-  kavo::test::PollUntil(
+  int alike = 0;
+  const bool still = kavo::test::PollUntil(
       [&] {
         Image now = session.Capture(window);
-        return std::exchange(last, now).pixels == now.pixels;
+        alike = now.pixels == last.pixels && !(now == before) ? alike + 1 : 0;
+        last = std::move(now);
+        return alike >= 2;
       },
-      3000, 150);
+      10000, 150);
+  EXPECT_TRUE(still) << "the dialog did not settle on a new picture";
 }
 
 // Types a path into the file dialog's name field, which has the focus and
@@ -197,8 +202,9 @@ TEST_F(DialogsTest, TheFilterShowsBirthdayFilesWhateverTheCaseOfTheirExtension) 
     kavo->Key("alt+f o");
     std::string dialog = WaitForDialog("誕生日データの読込み");
     ASSERT_FALSE(dialog.empty()) << "the dialog did not open";
+    const Image before = session.WaitForCapture(dialog, [](const Image& image) { return image.width > 0; });
     TypePath(session, dialog, directory + "/");
-    WaitUntilStill(session, dialog);
+    WaitUntilStill(session, dialog, before);
     // From the name field back to the list of files, then pick its last
     // or its first file; a key that does not move the current entry
     // selects nothing.
