@@ -81,7 +81,8 @@ TEST(SessionBusTest, WithoutABusNoneIsStartedNothingWrittenNothingLeft) {
       FirstChild(StartWithoutAddress(session, folders, {"strace", "-f", "-qq", "-e", "trace=execve", "-o", log}));
   ASSERT_NE(kavo, 0) << "strace started nothing";
   const std::string window = session.WaitForWindow(kavo, kTracedStartMs);
-  ASSERT_FALSE(window.empty()) << "kavo showed no window";
+  ASSERT_FALSE(window.empty()) << "kavo showed no window; it " << (kill(kavo, 0) == 0 ? "still runs" : "has ended")
+                               << ", in state " << ReadFile("/proc/" + std::to_string(kavo) + "/stat");
   // The accessibility bridge asks for the bus as the lists are made, before
   // the window shows; the File menu's last item ends the program as a user
   // does. strace follows a bus the program started, and would outlive it.
