@@ -130,9 +130,22 @@ pid_t XSession::Launch(const std::vector<std::string>& argv, const std::map<std:
   std::map<std::string, std::string> all = env;
   all["DISPLAY"] = display_;
   all["QT_QPA_PLATFORM"] = "xcb";
-  pid_t pid = Spawn(argv, all, workingDirectory);
+  // What the program says on stderr is kept, for when it fails.
+  const std::string errors =
+      HermeticRoot() + "/program" + display_ + "-" + std::to_string(programs_.size()) + ".stderr";
+  const int log = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  pid_t pid = Spawn(argv, all, workingDirectory, -1, log);
+  if (log >= 0) close(log);
   programs_.push_back(pid);
+  errorLogs_.emplace_back(argv.empty() ? "" : argv[0], errors);
   return pid;
+}
+
+std::string XSession::WhatProgramsSaid() {
+  std::string said;
+  for (const auto& [program, path] : errorLogs_)
+    if (std::string text = kavo::test::ReadFile(path); !text.empty()) said += "\n" + program + " said: " + text;
+  return said;
 }
 
 std::string XSession::StartBus(const std::string& socketPath) {
@@ -174,7 +187,12 @@ std::string XSession::WaitForSearch(const std::string& search, int timeoutMs) {
 }
 
 std::string XSession::WaitForWindow(pid_t pid, int timeoutMs) {
-  return WaitForSearch("--pid " + std::to_string(pid), timeoutMs);
+  std::string window = WaitForSearch("--pid " + std::to_string(pid), timeoutMs);
+  if (window.empty())
+    std::fprintf(stderr, "pid %d showed no window in %d ms; it %s%s%s\n", pid, timeoutMs,
+                 kill(pid, 0) == 0 ? "still runs" : "has ended", WindowManagerGone().c_str(),
+                 WhatProgramsSaid().c_str());
+  return window;
 }
 
 std::string XSession::WaitForWindowOfClass(const std::string& windowClass, int timeoutMs) {

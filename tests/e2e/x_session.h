@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/poll_until.h"
@@ -106,6 +107,9 @@ class XSession {
   void StartServer(int width, int height);
   std::string WaitForSearch(const std::string& search, int timeoutMs);
   std::string Execute(const std::string& command, bool reportFailure);
+  // What the programs of the session wrote to stderr, one "\nPROGRAM said:
+  // TEXT" each; "" when none wrote anything.
+  std::string WhatProgramsSaid();
   // "" while openbox runs, else a clause that says how it ended.
   std::string WindowManagerGone();
   std::string display_;
@@ -114,6 +118,7 @@ class XSession {
   int windowManagerStatus_ = -1;
   std::string windowManagerLog_;
   std::vector<pid_t> programs_;
+  std::vector<std::pair<std::string, std::string>> errorLogs_;  // program, file of its stderr
 };
 
 template <typename Done>
