@@ -38,6 +38,15 @@ std::vector<pid_t> ProcessesWith(const std::string& entry) {
   return found;
 }
 
+// The lines of a trace that tell how a process ended.
+std::string Ends(const std::string& trace) {
+  std::stringstream lines(trace);
+  std::string ends;
+  for (std::string line; std::getline(lines, line);)
+    if (line.find("+++") != std::string::npos) ends += line + "\n";
+  return ends;
+}
+
 std::vector<std::string> Listing(const fs::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) names.push_back(entry.path().string());
@@ -78,11 +87,14 @@ TEST(SessionBusTest, WithoutABusNoneIsStartedNothingWrittenNothingLeft) {
   XSession session;
   // strace logs every program started.
   const pid_t kavo =
-      FirstChild(StartWithoutAddress(session, folders, {"strace", "-f", "-qq", "-e", "trace=execve", "-o", log}));
+      FirstChild(StartWithoutAddress(session, folders, {"strace", "-f", "-q", "-e", "trace=execve", "-o", log}));
   ASSERT_NE(kavo, 0) << "strace started nothing";
   const std::string window = session.WaitForWindow(kavo, kTracedStartMs);
+  // strace -q still logs how each process ended ("+++ killed by …").
   ASSERT_FALSE(window.empty()) << "kavo showed no window; it " << (kill(kavo, 0) == 0 ? "still runs" : "has ended")
-                               << ", in state " << ReadFile("/proc/" + std::to_string(kavo) + "/stat");
+                               << ", in state " << ReadFile("/proc/" + std::to_string(kavo) + "/stat")
+                               << "; the ends strace saw:\n"
+                               << Ends(ReadFile(log));
   // The accessibility bridge asks for the bus as the lists are made, before
   // the window shows; the File menu's last item ends the program as a user
   // does. strace follows a bus the program started, and would outlive it.
