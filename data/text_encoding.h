@@ -37,6 +37,15 @@
 // each become one 〓 (0x81 0xAC). A U+FEFF inside the text is the mark of a
 // file that was joined to the one before it (cat a.bir b.bir) and is
 // dropped.
+//
+// The layer has a converter too (platform::Utf8ToShiftJis, through iconv),
+// but it reads UTF-8 only and gives nothing but the text. The reader needs
+// more of a conversion: UTF-16 as well, a stop at its buffer's capacity,
+// and for kavo-cli's diagnosis of a file where each 〓 lies and what it
+// stands for, and from which bytes of the file each byte came
+// (ConversionNotes). iconv tells neither, so the mapping is iconv's own,
+// taken once into data/cp932_table.cpp and checked against iconv by the
+// tests, and the conversion is this one.
 #pragma once
 
 #include <cstdint>

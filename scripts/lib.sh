@@ -42,14 +42,16 @@ KAVO_BUILD_PACKAGES=(g++ cmake ninja-build pkgconf qt6-base-dev libfontconfig-de
 # a session bus with the accessibility registry and its Python client, the
 # Orca screen reader with its speech server and voice, weston with Qt's
 # Wayland platform for the Wayland session, and the notification server
-# dunst with the hicolor icon theme, and systemd's own checker, for the
-# reminder.
+# dunst with the hicolor icon theme, systemd's own checker, for the
+# reminder, and dbus-launch, with which libdbus would start a bus, to show
+# that the program starts none.
 # shellcheck disable=SC2034
 KAVO_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev libxcb-shm0-dev clang-14 libclang-rt-14-dev xvfb openbox xdotool
   x11-utils imagemagick faketime xauth desktop-file-utils appstream libxml2-utils shared-mime-info groff-base
   librsvg2-bin dpkg-dev file gcal poppler-utils dbus dbus-daemon
   at-spi2-core python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
-  espeak-ng lintian weston qt6-wayland strace locales dunst hicolor-icon-theme systemd mandoc python3)
+  espeak-ng lintian weston qt6-wayland strace locales dunst hicolor-icon-theme systemd mandoc python3
+  dbus-x11)
 # What scripts/lint adds: the formatter, clang-tidy and the shell checker.
 # shellcheck disable=SC2034
 KAVO_LINT_PACKAGES=(clang-format-14 clang-tidy-14 shellcheck)
@@ -71,12 +73,18 @@ kavo_build() {
 KAVO_TEST_OPTIONS=(-DBUILD_TESTING=ON -DKAVO_WITH_BENCH=ON)
 KAVO_PROGRAM_OPTIONS=(-DBUILD_TESTING=OFF -DKAVO_WITH_BENCH=OFF)
 
-# kavo_build_quietly DIR: builds the programs into DIR, which keeps the
-# tests if it has them already. A terminal sees ninja's one status line;
-# otherwise only a failed build's output shows. Errors always show in full.
+# kavo_build_quietly DIR [CMAKE_OPTION...]: builds into DIR with the
+# options, or else the programs only; DIR keeps the tests if it has them
+# already. A terminal sees ninja's one status line; otherwise only a failed
+# build's output shows. Errors always show in full.
 kavo_build_quietly() {
   local dir=$1 options=() log status=0
-  [ -f "$dir/CMakeCache.txt" ] || options=("${KAVO_PROGRAM_OPTIONS[@]}")
+  shift
+  if [ $# -gt 0 ]; then
+    options=("$@")
+  elif [ ! -f "$dir/CMakeCache.txt" ]; then
+    options=("${KAVO_PROGRAM_OPTIONS[@]}")
+  fi
   kavo_configure "$dir" "${options[@]}"
   if [ -t 1 ]; then
     cmake --build "$dir"
@@ -145,8 +153,9 @@ kavo_package() {
 # stdin and names, one a line, every test that failed and then passed.
 kavo_flaky_tests() {
   awk '
-    # A record: "[i/n ]Test #k: NAME ...<dots>... RESULT  t sec".
-    match($0, /Test +#[0-9]+: [^ ]+ \.\.\..* sec$/) {
+    # A record: "[i/n ]Test #k: NAME[  # GetParam() = ROW] ...<dots>...
+    # RESULT  t sec"; the records of parallel tests come in any order.
+    match($0, /Test +#[0-9]+: [^ ]+ ( *# GetParam\(\) = [^ ]+ )?\.\.\..* sec$/) {
       name = substr($0, RSTART)
       sub(/^Test +#[0-9]+: /, "", name)
       sub(/ .*/, "", name)

@@ -109,12 +109,14 @@ TEST_F(FileCommandTest, EditorGetsThePathAsOneArgument) {
   Start(path);
   std::string record = directory_ + "/arguments";
   std::string editor = directory_ + "/editor";
-  std::ofstream(editor) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << record << "'\n";
+  // The record appears whole, by a rename, so that it is never read half written.
+  std::ofstream(editor) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << record
+                        << ".part' && mv '" << record << ".part' '" << record << "'\n";
   chmod(editor.c_str(), 0755);
   setenv("KAVO_EDITOR", editor.c_str(), 1);
   Command(kCommandEditor);
-  kavo::test::PollUntil([&] { return access(record.c_str(), R_OK) == 0; }, 2000);
-  usleep(50000);
+  ASSERT_TRUE(kavo::test::PollUntil([&] { return access(record.c_str(), R_OK) == 0; }, 5000))
+      << "the editor did not run";
   std::stringstream arguments;
   arguments << std::ifstream(record).rdbuf();
   EXPECT_EQ(arguments.str(), path + "\n");

@@ -65,10 +65,11 @@ std::string ProgramTest::WriteBirthdayFile(const std::string& name, const std::v
 
 std::string ProgramTest::WriteBytes(const std::string& name, const std::string& bytes) {
   if (directory_.empty()) {
-    directory_ = (std::filesystem::temp_directory_path() /
-                  ("kavo-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
-                     .string();
-    std::filesystem::create_directories(directory_);
+    // A name of its own, made at once: a parameterised test's name holds a
+    // '/', and two runs of the tests must not share a folder.
+    std::string pattern = (std::filesystem::temp_directory_path() / "kavo-app-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "no temporary folder: " << pattern;
+    directory_ = pattern;
   }
   std::string path = directory_ + "/" + name;
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;

@@ -13,10 +13,20 @@
 # ("data/person_lists.h"), one of the layer as platform/include/ holds it
 # ("win16.h"), and a library header in angle brackets: only the standard
 # library's, in tools/ also those of the C library and the system.
+# The layer itself:
+#   platform/include/  only platform/include/ and the standard library: it
+#               is the interface, and names nothing of its implementation
+#   platform/core/     platform/include/, platform/core/, the standard and
+#               the C library and the system; never platform/qt/
+# The tests of a folder (tests/calc/ for calc/, …) include what that folder
+# may, plus tests/support/, their own folder, the layer's internals, gtest
+# and the system's headers; tests/e2e/ drives the built program from
+# outside and includes only its own folder and tests/support/.
 # Across the whole tree: a Qt header is included only in folders named qt/,
 # and the layer's internals (platform/core/, platform/qt/) only by the layer
 # and by the tests.
-# There are no exceptions.
+# There are no exceptions. tests/architecture/check_dependencies_test.sh
+# plants each kind of break in a copy of the tree and expects it caught.
 set -u
 root=${1:?usage: check_dependencies.sh SOURCE_DIR}
 cd "$root" || exit 2
@@ -47,13 +57,17 @@ includes() {
 # is a path prefix inside the tree ("calc/" or one header), "include" for
 # the headers of platform/include/, "std" for the standard library and
 # "system" for the C library's and the system's headers, "qt" for Qt's
-# (which the check across the tree keeps to folders named qt/).
+# (which the check across the tree keeps to folders named qt/), "gtest" for
+# gtest's and gmock's, and "local" for a header of the file's own folder
+# named without a path.
 allowed() {
   local target=$1 rule
   shift
   for rule in "$@"; do
     case $rule in
       std) [[ $target =~ ^\<[a-z_]+\>$ ]] && return 0 ;;
+      gtest) [[ $target =~ ^\<g(test|mock)/[a-z_-]+\.h\>$ ]] && return 0 ;;
+      local) [[ $target =~ ^\"[a-z0-9_]+\.h\"$ ]] && return 0 ;;
       system) [[ $target =~ ^\<[a-z0-9_/]+\.h\>$ ]] && return 0 ;;
       qt) [[ $target =~ ^\<Q[A-Za-z]+\>$ ]] && return 0 ;;
       include) [[ $target == \"*\" && -f platform/include/${target//\"/} ]] && return 0 ;;
@@ -74,19 +88,50 @@ check_folder() {
   fail "$folder/ includes something beyond: $*" "${offending%$'\n'}"
 }
 
-below_app=(std include calc/ state/ data/ panels/ resources/)
-check_folder calc std calc/
-check_folder state std include calc/ state/
-check_folder data std include calc/ state/ data/
-check_folder panels std include calc/ state/ panels/ resources/resource_ids.h
-check_folder resources std include resources/
-check_folder app "${below_app[@]}" app/
-check_folder tools "${below_app[@]}" app/ tools/ system qt
+below_app="std include calc/ state/ data/ panels/ resources/"
+# Each folder's rules, split into words where they are used.
+declare -A rules=(
+  [calc]="std calc/"
+  [state]="std include calc/ state/"
+  [data]="std include calc/ state/ data/"
+  [panels]="std include calc/ state/ panels/ resources/resource_ids.h"
+  [resources]="std include resources/"
+  [app]="$below_app app/"
+  [tools]="$below_app app/ tools/ system qt"
+)
+program_folders=(calc state data panels resources app tools)
+for folder in "${program_folders[@]}"; do
+  # shellcheck disable=SC2086
+  check_folder "$folder" ${rules[$folder]}
+done
+
+# The layer: its interface names only itself; its core never Qt's part.
+check_folder platform/include std include
+check_folder platform/core std system include core/ local
+
+# The tests of each folder: the folder's own rules and the tests' helpers.
+# The layer's internals are named from platform/ ("core/…", "qt/…").
+test_helpers=(tests/support/ core/ qt/ gtest system local)
+# Two fixtures stand more up than their folder includes: the panels' loads
+# the program's resources, whose bitmaps the panels draw by id, and the
+# Qt layer's draws the whole program's state, on the layer's own fixture.
+declare -A more_for_tests=([panels]="resources/program_resources.h")
+for folder in "${program_folders[@]}"; do
+  # shellcheck disable=SC2086
+  check_folder "tests/$folder" ${rules[$folder]} "tests/$folder/" "${test_helpers[@]}" ${more_for_tests[$folder]:-}
+done
+check_folder tests/platform std include "${test_helpers[@]}" tests/platform/
+check_folder tests/qt std include qt "${test_helpers[@]}" tests/qt/ state/app_state.h tests/platform/fixture/
+check_folder tests/support std include "${test_helpers[@]}"
+check_folder tests/e2e std system gtest qt tests/e2e/ tests/support/
 
 everything=(calc state data panels resources app tools platform bench fuzz tests)
 
 fail "Qt is included outside a folder named qt/" \
   "$(includes "${everything[@]}" | grep -v -E '(^|/)qt/[^:]*:' | grep -E ':[<"](Q[A-Za-z]|qt)')"
+
+fail "platform/core/ includes platform/qt/" \
+  "$(includes platform/core | grep -E ':"(platform/)?qt/')"
 
 fail "the layer's internals are included above it" \
   "$(includes "${everything[@]}" | grep -v -E '^(platform|tests)/' | grep -E ':"(platform/)?(core|qt)/')"

@@ -11,6 +11,7 @@
 #include "data/birthday_file.h"
 #include "state/app_state.h"
 #include "tests/data/data_test_support.h"
+#include "tests/support/files_and_commands.h"
 
 namespace kavo {
 namespace {
@@ -19,12 +20,7 @@ using testing::Entry;
 using testing::LoadBytes;
 using testing::LoadResult;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using kavo::test::ReadFile;
 
 TEST(LoadBirthdayFileTest, FamilyAndFriendsFixture) {
   LoadResult result = LoadBytes(ReadFile(testing::FixturePath("family_and_friends.bir")));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/data/data_test_support.h"
+#include "tests/support/files_and_commands.h"
 #include "tests/support/unicode_text.h"
 #include "win16/native_text.h"
 
@@ -88,12 +89,7 @@ TEST_P(DetectTextEncodingTest, Tells) { EXPECT_EQ(Detect(GetParam().bytes), GetP
 INSTANTIATE_TEST_SUITE_P(Texts, DetectTextEncodingTest, ::testing::ValuesIn(kDetectionCases),
                          ::testing::PrintToStringParamName());
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using kavo::test::ReadFile;
 
 TEST(ShiftJisFileTest, TypicalFilesAreNeverTakenForUtf8) {
   const std::vector<std::string> files = {

@@ -5,7 +5,6 @@
 // after a month step and after the user chooses another person with the
 // keyboard.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <chrono>
 #include <csignal>
@@ -19,6 +18,8 @@
 
 #include "tests/e2e/program.h"
 #include "tests/e2e/x_session.h"
+#include "tests/support/files_and_commands.h"
+#include "tests/support/poll_until.h"
 
 namespace e2e {
 namespace {
@@ -39,13 +40,7 @@ std::vector<std::string> Fields(const std::string& line) {
 }
 
 std::string Cli(const std::string& arguments) {
-  std::string out;
-  FILE* pipe = popen(("'" + std::string(KAVO_CLI) + "' " + arguments).c_str(), "r");
-  if (!pipe) return out;
-  char buffer[4096];
-  for (size_t count; (count = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, count);
-  pclose(pipe);
-  return out;
+  return kavo::test::RunCommand("'" + std::string(KAVO_CLI) + "' " + arguments).out;
 }
 
 std::chrono::sys_days Day(const std::string& iso) {
@@ -125,12 +120,11 @@ class AccessibilityTest : public ::testing::Test {
     // the test's own keeps it apart from any other session's.
     directory_ = ScratchDirectory("accessibility");
     std::filesystem::permissions(directory_, std::filesystem::perms::owner_all);
-    bus_ = "unix:path=" + directory_ + "/bus";
-    session_.Launch({"dbus-daemon", "--session", "--nofork", "--address=" + bus_}, {{"XDG_RUNTIME_DIR", directory_}});
-    struct stat ignored {};
-    for (int i = 0; i < 100 && stat((directory_ + "/bus").c_str(), &ignored) != 0; ++i) Settle(50);
+    bus_ = session_.StartBus(directory_ + "/bus");
+    ASSERT_FALSE(bus_.empty()) << "the test's session bus did not start";
     std::vector<std::string> argv = {KAVO_PROGRAM, SampleFile()};
     pid_ = session_.Launch(argv, {{"LD_PRELOAD", "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"},
+                                  {"NO_FAKE_STAT", "1"},
                                   {"FAKETIME", "@2026-12-20 10:00:00"},
                                   {"TZ", "Asia/Tokyo"},
                                   {"LANG", "ja_JP.UTF-8"},
@@ -138,7 +132,7 @@ class AccessibilityTest : public ::testing::Test {
                                   {"XDG_RUNTIME_DIR", directory_},
                                   {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}});
     window_ = session_.WaitForWindow(pid_);
-    ASSERT_FALSE(window_.empty());
+    ASSERT_FALSE(window_.empty()) << "kavo showed no window";
   }
 
   std::string Client(const std::string& arguments) { return session_.Run(ClientCommand(arguments)); }
@@ -169,11 +163,7 @@ class AccessibilityTest : public ::testing::Test {
   // description, or the time is up; the last one read.
   Node WaitFor(const std::string& role, const std::string& namePrefix, const std::string& description) {
     Node last;
-    for (int attempt = 0; attempt < 20; ++attempt) {
-      last = Find(role, namePrefix);
-      if (last.description == description) break;
-      Settle(200);
-    }
+    kavo::test::PollUntil([&] { return (last = Find(role, namePrefix)).description == description; }, 4000, 200);
     return last;
   }
 
@@ -181,18 +171,19 @@ class AccessibilityTest : public ::testing::Test {
   // description, or the time is up; the last one read.
   Node WaitForFocusedEntry(const std::string& name, const std::string& description) {
     Node last;
-    for (int attempt = 0; attempt < 20; ++attempt) {
-      for (const Node& node : Tree())
-        if (node.role == "list item" && node.focused) last = node;
-      if (last.name == name && last.description == description) break;
-      Settle(200);
-    }
+    kavo::test::PollUntil(
+        [&] {
+          for (const Node& node : Tree())
+            if (node.role == "list item" && node.focused) last = node;
+          return last.name == name && last.description == description;
+        },
+        4000, 200);
     return last;
   }
 
   // Reads the tree until a node of the role has the whole name.
   void WaitForNamed(const std::string& role, const std::string& name) {
-    for (int attempt = 0; attempt < 20 && Find(role, name).name != name; ++attempt) Settle(200);
+    kavo::test::PollUntil([&] { return Find(role, name).name == name; }, 4000, 200);
   }
 
   void ExpectChart(const char* chart, const Person& person, const std::string& month, const std::string& today,
@@ -268,11 +259,12 @@ TEST_F(AccessibilityTest, MonthStepAndKeyboardChoiceAreAnnounced) {
   const std::string events = directory_ + "/events";
   const std::string listener = session_.Run(ClientCommand("events 20 >'" + events + "' 2>/dev/null & echo $!"));
   std::string heard;
-  for (int i = 0; i < 50 && heard.find("ready") == std::string::npos; ++i) {
-    Settle(100);
+  const auto hear = [&] {
     std::ifstream in(events);
     heard.assign(std::istreambuf_iterator<char>(in), {});
-  }
+  };
+  ASSERT_TRUE(kavo::test::PollUntil([&] { return hear(), heard.find("ready") != std::string::npos; }, 5000, 100))
+      << "the listener did not start";
   session_.Key(window_, "n");
   ExpectChart("リズムチャート中", kYumiko, "2027年1月", "", "2026-12-30");
   EXPECT_EQ(WaitFor("filler", "日付下", "2027年1月の日付。").description, "2027年1月の日付。");
@@ -299,11 +291,7 @@ TEST_F(AccessibilityTest, MonthStepAndKeyboardChoiceAreAnnounced) {
       if (heard.find(line) == std::string::npos) return false;
     return true;
   };
-  for (int waited = 0; waited < 10000 && !allHeard(); waited += 200) {
-    Settle(200);
-    std::ifstream in(events);
-    heard.assign(std::istreambuf_iterator<char>(in), {});
-  }
+  kavo::test::PollUntil([&] { return hear(), allHeard(); }, 10000, 200);
   for (const std::string& line : announced) EXPECT_NE(heard.find(line), std::string::npos) << line << "\n" << heard;
   kill(std::stoi(listener), SIGTERM);
 }

@@ -38,7 +38,7 @@ TEST_P(CaptionTest, NamesTheMonthAndThePathInBrackets) {
   Program program =
       StartProgram(session, row.onCommandLine ? std::vector<std::string>{path} : std::vector<std::string>{},
                    "2026-12-20 10:00:00", directory);
-  ASSERT_FALSE(program.window.empty());
+  ASSERT_FALSE(program.window.empty()) << "kavo showed no window";
   EXPECT_EQ(session.WaitForName(program.window, expected), expected);
 }
 

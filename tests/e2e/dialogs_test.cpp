@@ -12,6 +12,7 @@
 
 #include "tests/e2e/main_window_driver.h"
 #include "tests/e2e/program_windows.h"
+#include "tests/support/files_and_commands.h"
 #include "tests/support/poll_until.h"
 
 namespace e2e {
@@ -25,18 +26,14 @@ Month NextMonth(Month shown) {
 
 void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
-std::string ReadFile(const std::string& path) {
-  std::stringstream text;
-  text << std::ifstream(path, std::ios::binary).rdbuf();
-  return text.str();
-}
+using kavo::test::ReadFile;
 
 class DialogsTest : public ::testing::Test {
  protected:
   void Start(const std::vector<std::string>& arguments = {SampleFile()}, const std::string& directory = "") {
     kavo =
         std::make_unique<MainWindowDriver>(session, StartProgram(session, arguments, "2026-12-20 10:00:00", directory));
-    ASSERT_FALSE(kavo->Window().empty());
+    ASSERT_FALSE(kavo->Window().empty()) << "kavo showed no window";
   }
   // Waits for a window of the program with this caption.
   std::string WaitForDialog(const std::string& caption) { return session.WaitForWindowNamed(kavo->Pid(), caption); }
@@ -91,9 +88,9 @@ TEST_F(DialogsTest, EveryHelpDialogEndsByEnterEscapeOkAndClose) {
       SCOPED_TRACE(std::string(help.caption) + " ended by " + ending.name);
       kavo->Key(help.keys);
       std::string dialog = WaitForDialog(help.caption);
-      ASSERT_FALSE(dialog.empty());
+      ASSERT_FALSE(dialog.empty()) << "the dialog did not open";
       ending.end(session, dialog, help);
-      ASSERT_TRUE(session.WaitUntilHidden(dialog));
+      ASSERT_TRUE(session.WaitUntilHidden(dialog)) << "the dialog stayed open";
       // The main window answers again.
       shown = NextMonth(shown);
       kavo->Key("n");
@@ -124,7 +121,7 @@ TEST_F(DialogsTest, TheKeyHelpShowsItsLastLineWholeInTheColumnsOfTheLineAbove) {
   Start();
   kavo->Key("alt+h k");
   std::string dialog = WaitForDialog("キーボードアサイン");
-  ASSERT_FALSE(dialog.empty());
+  ASSERT_FALSE(dialog.empty()) << "the dialog did not open";
   const HelpDialog& keys = kHelpDialogs[1];
   // The two lines at 85 and 95 begin at 60; their second parts, eight
   // characters of 8 units, at the third tab stop after it, at 156, where
@@ -143,7 +140,7 @@ TEST_F(DialogsTest, TheKeyHelpShowsItsLastLineWholeInTheColumnsOfTheLineAbove) {
   EXPECT_FALSE(HasInk(shown, scale, 222, 85, 17, 18)) << "nothing beyond the lines' ends";
   EXPECT_FALSE(HasInk(shown, scale, 20, 104, 219, 10)) << "nothing between the last line and the OK button";
   session.Key(dialog, "Escape");
-  EXPECT_TRUE(session.WaitUntilHidden(dialog));
+  EXPECT_TRUE(session.WaitUntilHidden(dialog)) << "the dialog stayed open";
 }
 
 TEST_F(DialogsTest, KeysDoNotReachTheMainWindowWhileADialogIsOpen) {
@@ -154,27 +151,33 @@ TEST_F(DialogsTest, KeysDoNotReachTheMainWindowWhileADialogIsOpen) {
   auto pressNextMonth = [&] { session.Run("xdotool windowfocus " + kavo->Window() + " key --clearmodifiers n"); };
   kavo->Key("alt+h k");
   std::string dialog = WaitForDialog("キーボードアサイン");
-  ASSERT_FALSE(dialog.empty());
+  ASSERT_FALSE(dialog.empty()) << "the dialog did not open";
   pressNextMonth();
-  Settle(500);
-  EXPECT_EQ(kavo->Caption(), Caption(kToday));
+  // The program takes its events in order: once Escape has closed the
+  // dialog, the key before it has been handled.
   session.Key(dialog, "Escape");
-  EXPECT_TRUE(session.WaitUntilHidden(dialog));
+  EXPECT_TRUE(session.WaitUntilHidden(dialog)) << "Escape did not close the dialog";
+  EXPECT_EQ(kavo->Caption(), Caption(kToday)) << "the key reached the main window behind its dialog";
   pressNextMonth();
   EXPECT_EQ(kavo->WaitForCaption(Caption(NextMonth(kToday))), Caption(NextMonth(kToday)))
       << "the same key, once it may";
 }
 
-// Waits until the dialog has finished showing what it reads from disk:
-// two captures in a row alike.
-void WaitUntilStill(XSession& session, const std::string& window) {
+// Waits until the dialog has finished showing what it reads from disk: it
+// looks different from before, and three captures in a row are alike (the
+// list may empty itself first, and fill a moment later).
+void WaitUntilStill(XSession& session, const std::string& window, const Image& before) {
   Image last = session.Capture(window);
-  for (int tries = 0; tries < 20; ++tries) {
-    Settle(150);
-    Image now = session.Capture(window);
-    if (now.pixels == last.pixels) return;
-    last = now;
-  }
+  int alike = 0;
+  const bool still = kavo::test::PollUntil(
+      [&] {
+        Image now = session.Capture(window);
+        alike = now.pixels == last.pixels && !(now == before) ? alike + 1 : 0;
+        last = std::move(now);
+        return alike >= 2;
+      },
+      10000, 150);
+  EXPECT_TRUE(still) << "the dialog did not settle on a new picture";
 }
 
 // Types a path into the file dialog's name field, which has the focus and
@@ -190,9 +193,9 @@ TEST_F(DialogsTest, OpeningATypedPathReplacesTheData) {
   Start();
   kavo->Key("alt+f o");
   std::string dialog = WaitForDialog("誕生日データの読込み");
-  ASSERT_FALSE(dialog.empty());
+  ASSERT_FALSE(dialog.empty()) << "the dialog did not open";
   TypePath(session, dialog, directory + "/other.bir");
-  EXPECT_TRUE(session.WaitUntilHidden(dialog));
+  EXPECT_TRUE(session.WaitUntilHidden(dialog)) << "the dialog stayed open";
   EXPECT_EQ(kavo->WaitForCaption(Caption(kToday, "Other family")), Caption(kToday, "Other family"));
 }
 
@@ -206,10 +209,12 @@ TEST_F(DialogsTest, AltOWithTheOpenButtonGreyedTypesNothing) {
   kavo->Key("alt+f o");
   std::string dialog = WaitForDialog("誕生日データの読込み");
   ASSERT_FALSE(dialog.empty());
+  const Image before = session.Capture(dialog);
   session.Run("xdotool windowactivate --sync " + dialog + " type --delay 5 '" + directory + "/other.bi'");
-  WaitUntilStill(session, dialog);
+  WaitUntilStill(session, dialog, before);
+  // The dialog takes its keys in order: an o that Alt+O typed would stand
+  // before the r.
   session.Key(dialog, "alt+o");
-  Settle(300);
   session.Run("xdotool type --delay 5 r");
   session.Key(dialog, "Return");
   EXPECT_TRUE(session.WaitUntilHidden(dialog));
@@ -232,14 +237,15 @@ TEST_F(DialogsTest, TheFilterShowsBirthdayFilesWhateverTheCaseOfTheirExtension) 
     SCOPED_TRACE(pick.key);
     kavo->Key("alt+f o");
     std::string dialog = WaitForDialog("誕生日データの読込み");
-    ASSERT_FALSE(dialog.empty());
+    ASSERT_FALSE(dialog.empty()) << "the dialog did not open";
+    const Image before = session.WaitForCapture(dialog, [](const Image& image) { return image.width > 0; });
     TypePath(session, dialog, directory + "/");
-    WaitUntilStill(session, dialog);
+    WaitUntilStill(session, dialog, before);
     // From the name field back to the list of files, then pick its last
     // or its first file; a key that does not move the current entry
     // selects nothing.
     session.Key(dialog, std::string("shift+Tab ") + pick.key + " Return");
-    EXPECT_TRUE(session.WaitUntilHidden(dialog));
+    EXPECT_TRUE(session.WaitUntilHidden(dialog)) << "the dialog stayed open";
     EXPECT_EQ(kavo->WaitForCaption(Caption(kToday, pick.title)), Caption(kToday, pick.title));
   }
 }
@@ -287,13 +293,15 @@ TEST_F(DialogsTest, TheOpenFileDialogChangesNoFileOrFolder) {
     kavo->Key("alt+f o");
     std::string dialog = WaitForDialog("誕生日データの読込み");
     ASSERT_FALSE(dialog.empty());
+    const Image shown = session.Capture(dialog);
     TypePath(session, dialog, directory + "/");
-    WaitUntilStill(session, dialog);
+    WaitUntilStill(session, dialog, shown);
     session.Key(dialog, std::string("shift+Tab ") + change.keys);
-    Settle(500);
-    EXPECT_EQ(FolderContents(directory), before);
+    // The dialog takes its keys in order: once Escape has closed it, the
+    // keys before have done all they would.
     for (int escapes = 0; escapes < 3 && !session.WaitUntilHidden(dialog, 300); ++escapes) PressKeys(session, "Escape");
     ASSERT_TRUE(session.WaitUntilHidden(dialog));
+    EXPECT_EQ(FolderContents(directory), before);
   }
 }
 
@@ -305,9 +313,9 @@ TEST_F(DialogsTest, AddingATypedPathAppendsItsEntries) {
   const MainWindowPicture before = kavo->Capture();
   kavo->Key("alt+f a");
   std::string dialog = WaitForDialog("誕生日データの追加");
-  ASSERT_FALSE(dialog.empty());
+  ASSERT_FALSE(dialog.empty()) << "the dialog did not open";
   TypePath(session, dialog, directory + "/other.bir");
-  EXPECT_TRUE(session.WaitUntilHidden(dialog));
+  EXPECT_TRUE(session.WaitUntilHidden(dialog)) << "the dialog stayed open";
   EXPECT_EQ(kavo->WaitForCaption(Caption(kToday, "Other family…を追加")), Caption(kToday, "Other family…を追加"));
   // The sample's entries still come first.
   MainWindowPicture after = kavo->Capture();
@@ -340,9 +348,9 @@ TEST_F(DialogsTest, AMissingEditorIsReportedInABox) {
   kavo->Key("alt+f e");
   // メモ帳が起動できません, under the platform's default caption.
   std::string box = WaitForDialog("エラー");
-  ASSERT_FALSE(box.empty());
+  ASSERT_FALSE(box.empty()) << "no message box appeared";
   session.Key(box, "Return");
-  EXPECT_TRUE(session.WaitUntilHidden(box));
+  EXPECT_TRUE(session.WaitUntilHidden(box)) << "the box stayed open";
   kavo->Key("n");
   EXPECT_EQ(kavo->WaitForCaption(Caption(NextMonth(kToday))), Caption(NextMonth(kToday)));
 }

@@ -54,7 +54,7 @@ TEST_P(DropTest, ReplacesTheDataWithTheFirstFile) {
 
   XSession session;
   Program program = StartProgram(session, {shown}, kToday + " 10:00:00");
-  ASSERT_FALSE(program.window.empty());
+  ASSERT_FALSE(program.window.empty()) << "kavo showed no window";
   ASSERT_EQ(session.WaitForName(program.window, kMonth + "Shown"), kMonth + "Shown");
   std::vector<std::string> dragSource = {KAVO_DRAG_SOURCE};
   dragSource.insert(dragSource.end(), dropped.begin(), dropped.end());
@@ -73,7 +73,7 @@ TEST_P(DropTest, ReplacesTheDataWithTheFirstFile) {
   EXPECT_EQ(session.WaitForName(program.window, caption), caption);
   Image after =
       session.WaitForCapture(program.window, [&](const Image& now) { return bool(SamePanels(now, expected)); });
-  EXPECT_TRUE(SamePanels(after, expected));
+  EXPECT_TRUE(SamePanels(after, expected)) << "the panels after the change";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DropTest,

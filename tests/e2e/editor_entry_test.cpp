@@ -40,13 +40,14 @@ TEST(EditorEntryTest, AShellInTheExecLineGetsAHostileNameAsOneWord) {
                                 {"XDG_DATA_HOME", (directory / "data").string()},
                                 {"XDG_DATA_DIRS", (directory / "none").string()},
                                 {"LD_PRELOAD", "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"},
+                                {"NO_FAKE_STAT", "1"},
                                 {"FAKETIME", "@2026-12-20 10:00:00"},
                                 {"TZ", "Asia/Tokyo"},
                                 {"LANG", "ja_JP.UTF-8"}},
                                directory.string());
   program.window = session.WaitForWindow(program.pid);
   MainWindowDriver kavo(session, program);
-  ASSERT_FALSE(kavo.Window().empty());
+  ASSERT_FALSE(kavo.Window().empty()) << "kavo showed no window";
   ASSERT_EQ(kavo.WaitForCaption(Caption({2026, 12}, "Hostile")), Caption({2026, 12}, "Hostile"));
   kavo.Key("alt+f e");
   ASSERT_TRUE(kavo::test::PollUntil([&] { return fs::exists(out); }, 10000, 50)) << "the editor did not start";

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/e2e/main_window_driver.h"
+#include "tests/support/files_and_commands.h"
 
 namespace e2e {
 namespace {
@@ -26,11 +27,7 @@ const char kFamily[] =
     "ﾔﾏﾀﾞ ﾐｶ 2001-8-30 F\n"
     "Yamada Sora 2010 5 5 male\n";
 
-std::string ReadFile(const std::string& path) {
-  std::stringstream text;
-  text << std::ifstream(path, std::ios::binary).rdbuf();
-  return text.str();
-}
+using kavo::test::ReadFile;
 
 // An editor as the desktop's are: it writes the new text to a file of its
 // own and renames that over the old one, and shows its window until it is
@@ -66,7 +63,7 @@ TEST(EditorTest, AFileSavedAsUtf8WithLfLineEndsIsReadAgainWithEveryName) {
   ScopedEnvironment chosen("KAVO_EDITOR", WriteEditor(directory));
   XSession session;
   MainWindowDriver kavo(session, StartProgram(session, {path}));
-  ASSERT_FALSE(kavo.Window().empty());
+  ASSERT_FALSE(kavo.Window().empty()) << "kavo showed no window";
   ASSERT_EQ(kavo.WaitForCaption(kMonth + "Before"), kMonth + "Before");
 
   kavo.Key("alt+f e");
@@ -76,8 +73,9 @@ TEST(EditorTest, AFileSavedAsUtf8WithLfLineEndsIsReadAgainWithEveryName) {
   ASSERT_TRUE(session.WaitUntilActive(editor)) << "the editor did not take the focus";
   ASSERT_EQ(ReadFile(path), kFamily) << "the editor did not save";
   // Qt tells the program that its window is inactive only after a short
-  // grace period.
-  Settle(500);
+  // grace period; then no list shows the focus.
+  EXPECT_EQ(kavo.WaitFor([](const MainWindowPicture& now) { return now.FocusedList() == 0; }).FocusedList(), 0)
+      << "the main window still shows the focus";
   session.Key(editor, "Return");
   ASSERT_TRUE(session.WaitUntilHidden(editor)) << "the editor stayed open";
 
@@ -85,7 +83,7 @@ TEST(EditorTest, AFileSavedAsUtf8WithLfLineEndsIsReadAgainWithEveryName) {
   const std::string question = session.WaitForWindowNamed(kavo.Pid(), "KAVO.EXE", 5000);
   ASSERT_FALSE(question.empty()) << "no question after the editor saved";
   session.Key(question, "Return");  // はい
-  ASSERT_TRUE(session.WaitUntilHidden(question));
+  ASSERT_TRUE(session.WaitUntilHidden(question)) << "the question stayed open";
   EXPECT_EQ(kavo.WaitForCaption(kMonth + "山田家の誕生日"), kMonth + "山田家の誕生日");
 
   auto settled = [](const MainWindowPicture& now) { return now.SelectedRows() == std::vector<int>{0, 1, 2}; };
@@ -97,7 +95,7 @@ TEST(EditorTest, AFileSavedAsUtf8WithLfLineEndsIsReadAgainWithEveryName) {
   const std::string convert = "iconv -f UTF-8 -t CP932 '" + path + "' | sed 's/$/\\r/' > '" + twin + "'";
   ASSERT_EQ(std::system(convert.c_str()), 0);
   MainWindowDriver reference(session, StartProgram(session, {twin}));
-  ASSERT_FALSE(reference.Window().empty());
+  ASSERT_FALSE(reference.Window().empty()) << "the second kavo showed no window";
   ASSERT_EQ(reference.WaitForCaption(kMonth + "山田家の誕生日"), kMonth + "山田家の誕生日");
   const std::vector<Image> expected = NameRows(reference.WaitFor(settled));
   for (size_t i = 0; i < expected.size(); ++i)

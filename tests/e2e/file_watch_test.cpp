@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "tests/e2e/program.h"
+#include "tests/e2e/window_reader.h"
+#include "tests/support/poll_until.h"
 
 namespace e2e {
 namespace {
@@ -25,7 +27,7 @@ class FileWatchTest : public testing::Test {
     other_ = session_.WaitForWindowOfClass("Xmessage");
     ASSERT_FALSE(other_.empty()) << "xmessage did not start";
     program_ = StartProgram(session_, {path_});
-    ASSERT_FALSE(program_.window.empty());
+    ASSERT_FALSE(program_.window.empty()) << "kavo showed no window";
     ASSERT_EQ(session_.WaitForName(program_.window, kMonth + "Before"), kMonth + "Before");
   }
 
@@ -51,11 +53,13 @@ class FileWatchTest : public testing::Test {
       return still;
     });
     session_.Activate(other_);
-    ASSERT_FALSE(session_.WaitForChange(program_.window, active_) == active_) << "the focus stayed in the main window";
     // Qt tells the program that its window is inactive only after a short
-    // grace period in which the focus may return; nobody switches back
-    // faster than this.
-    Settle(500);
+    // grace period in which the focus may return; the window's new look
+    // shows that the program has been told.
+    ASSERT_FALSE(session_.WaitForChange(program_.window, active_) == active_) << "the focus stayed in the main window";
+    ASSERT_TRUE(kavo::test::PollUntil(
+        [&] { return MainWindowPicture(session_.Capture(program_.window)).FocusedList() == 0; }, 5000))
+        << "a list of the main window still shows the focus";
   }
 
   // Activates the main window again; returns the question box if one

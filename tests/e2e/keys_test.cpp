@@ -54,7 +54,7 @@ class KeysTest : public ::testing::Test {
  protected:
   KeysTest() : kavo(session, StartProgram(session, {SampleFile()})) {}
   void SetUp() override {
-    ASSERT_FALSE(kavo.Window().empty());
+    ASSERT_FALSE(kavo.Window().empty()) << "kavo showed no window";
     ASSERT_EQ(kavo.WaitForCaption(Caption(kToday)), Caption(kToday));
   }
   XSession session;
@@ -94,7 +94,7 @@ TEST_F(KeysTest, FocusKeysMoveTheFocusAroundTheListsWithoutMovingSelections) {
   const std::vector<int> selections = kavo.Capture().SelectedRows();
   for (const FocusKey& key : kFocusKeys) {
     SCOPED_TRACE(std::string(key.keys) + " from list " + std::to_string(key.from));
-    ASSERT_TRUE(kavo.FocusList(key.from));
+    ASSERT_TRUE(kavo.FocusList(key.from)) << "list " << key.from << " did not take the focus";
     kavo.Key(key.keys);
     MainWindowPicture after =
         kavo.WaitFor([&](const MainWindowPicture& picture) { return picture.FocusedList() == key.to; });
@@ -109,7 +109,7 @@ TEST_F(KeysTest, FocusKeysMoveTheFocusAroundTheListsWithoutMovingSelections) {
 TEST_F(KeysTest, PlainUpAndDownMoveTheFocusedListAndRepaintItsChart) {
   for (int list = 1; list <= 3; ++list) {
     SCOPED_TRACE("list " + std::to_string(list));
-    ASSERT_TRUE(kavo.FocusList(list));
+    ASSERT_TRUE(kavo.FocusList(list)) << "list " << list << " did not take the focus";
     const MainWindowPicture before = kavo.Capture();
     std::vector<int> moved = before.SelectedRows();
     ++moved[list - 1];
@@ -126,7 +126,7 @@ TEST_F(KeysTest, PlainUpAndDownMoveTheFocusedListAndRepaintItsChart) {
       return p.SelectedRows() == before.SelectedRows() && p.ChartPicture(list) == before.ChartPicture(list);
     });
     EXPECT_EQ(up.SelectedRows(), before.SelectedRows());
-    EXPECT_TRUE(up.ChartPicture(list) == before.ChartPicture(list));
+    EXPECT_TRUE(up.ChartPicture(list) == before.ChartPicture(list)) << "list " << list << ": its chart changed";
     EXPECT_EQ(kavo.Caption(), Caption(kToday));
   }
 }

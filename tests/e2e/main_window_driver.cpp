@@ -1,5 +1,7 @@
 #include "tests/e2e/main_window_driver.h"
 
+#include "tests/support/poll_until.h"
+
 #include <cstdlib>
 
 #include "tests/e2e/program_windows.h"
@@ -35,10 +37,7 @@ MainWindowPicture MainWindowDriver::Capture() { return MainWindowPicture(session
 
 MainWindowPicture MainWindowDriver::WaitFor(const std::function<bool(const MainWindowPicture&)>& ready, int timeoutMs) {
   MainWindowPicture picture = Capture();
-  for (int waited = 0; waited < timeoutMs && !(picture.Valid() && ready(picture)); waited += kPollMs) {
-    Settle(kPollMs);
-    picture = Capture();
-  }
+  kavo::test::PollUntil([&] { return (picture = Capture()).Valid() && ready(picture); }, timeoutMs, kPollMs);
   return picture;
 }
 

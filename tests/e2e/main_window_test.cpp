@@ -75,13 +75,14 @@ TEST_P(NameListClickTest, ShowsThePersonInItsChartAndBothCompatibilityPanels) {
   XSession session;
   std::string directory = ScratchDirectory("list-click-" + row.name);
   Started started = StartOnAllPeople(session, directory);
-  ASSERT_FALSE(started.program.window.empty());
+  ASSERT_FALSE(started.program.window.empty()) << "kavo showed no window";
   Image expected = Render(PeopleFile(directory, "SHOWN.BIR", row.shownOrder), kToday);
   ASSERT_FALSE(SamePanels(started.shown, expected)) << "the click must change something to be seen";
 
   Click(session, started, EntryCentre(started.shown, row.list, row.entry));
 
-  EXPECT_TRUE(SamePanels(WaitForPanels(session, started.program.window, expected), expected));
+  EXPECT_TRUE(SamePanels(WaitForPanels(session, started.program.window, expected), expected))
+      << "the panels after the click";
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, NameListClickTest,
@@ -96,7 +97,7 @@ TEST(MonthButtonTest, NextMonthShowsTheChosenPeopleInTheNextMonth) {
   XSession session;
   std::string directory = ScratchDirectory("next-month");
   Started started = StartOnAllPeople(session, directory);
-  ASSERT_FALSE(started.program.window.empty());
+  ASSERT_FALSE(started.program.window.empty()) << "kavo showed no window";
   std::string shownFile = PeopleFile(directory, "SHOWN.BIR", {3, 1, 2});
   Click(session, started, EntryCentre(started.shown, NameList::kUpper, 3));
   Image chosen = Render(shownFile, kToday);
@@ -106,7 +107,7 @@ TEST(MonthButtonTest, NextMonthShowsTheChosenPeopleInTheNextMonth) {
 
   Image expected = Render(shownFile, kToday, "2027-01");
   Image after = WaitForPanels(session, started.program.window, expected);
-  EXPECT_TRUE(SamePanels(after, expected));
+  EXPECT_TRUE(SamePanels(after, expected)) << "the panels after the change";
   // The render steps through the same command; that the charts and date
   // bars moved on at all is checked apart from it.
   for (const Panel& panel : Panels()) {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "tests/support/failure_pictures.h"
+
 namespace e2e {
 namespace {
 
@@ -26,6 +28,28 @@ std::string Difference(const Image& shown, const Image& expected) {
       }
     }
   return std::to_string(count) + " pixels differ, " + first;
+}
+
+// Writes both pictures and their difference (what differs in red, the
+// rest faded) for a person to look at; says where.
+std::string WriteDifference(const Image& shown, const Image& expected) {
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  static int count = 0;
+  const std::string folder = kavo::test::PictureFolder();
+  const std::string stem =
+      folder + "/" +
+      kavo::test::PictureName(std::string(test ? test->test_suite_name() : "") + "." + (test ? test->name() : ""),
+                              std::to_string(++count));
+  Image difference = expected;
+  if (shown.width == expected.width && shown.height == expected.height)
+    for (size_t i = 0; i < difference.pixels.size(); ++i)
+      difference.pixels[i] =
+          shown.pixels[i] == expected.pixels[i] ? kavo::test::FadedPixel(expected.pixels[i]) : 0xFF0000;
+  const bool written = WriteImageFile(shown, stem + ".actual.png") &&
+                       WriteImageFile(expected, stem + ".expected.png") &&
+                       WriteImageFile(difference, stem + ".diff.png");
+  return written ? "pictures: " + stem + ".{actual,expected,diff}.png"
+                 : "the pictures could not be written to " + folder;
 }
 
 }  // namespace
@@ -92,7 +116,7 @@ testing::AssertionResult SamePanels(const Image& shown, const Image& expected) {
     report += "\n  " + panel.name + ": " + Difference(a, b);
   }
   if (same) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "panels differ:" << report;
+  return testing::AssertionFailure() << "panels differ:" << report << "\n  " << WriteDifference(shown, expected);
 }
 
 bool SamePanel(const Image& shown, const Image& expected, const std::string& name) {

@@ -17,7 +17,7 @@ class MenuModeTest : public ::testing::Test {
  protected:
   MenuModeTest() : kavo(session, StartProgram(session, {SampleFile()})) {}
   void SetUp() override {
-    ASSERT_FALSE(kavo.Window().empty());
+    ASSERT_FALSE(kavo.Window().empty()) << "kavo showed no window";
     ASSERT_EQ(kavo.WaitForCaption(Caption(kToday)), Caption(kToday));
     shownAtStart = kavo.WaitFor([](const MainWindowPicture& p) { return p.MenuBarTextItems().size() == 3; });
     ASSERT_EQ(shownAtStart.MenuBarTextItems().size(), 3u);
@@ -35,7 +35,7 @@ class MenuModeTest : public ::testing::Test {
     std::string dialog = session.WaitForWindowNamed(kavo.Pid(), caption);
     ASSERT_FALSE(dialog.empty()) << caption;
     session.Key(dialog, "Escape");
-    EXPECT_TRUE(session.WaitUntilHidden(dialog));
+    EXPECT_TRUE(session.WaitUntilHidden(dialog)) << "the dialog stayed open";
   }
 
   XSession session;
@@ -45,7 +45,7 @@ class MenuModeTest : public ::testing::Test {
 
 TEST_F(MenuModeTest, AltAloneSelectsTheFirstTitleAndDownOpensIt) {
   kavo.Key("alt");
-  EXPECT_TRUE(FirstTitleSelected());
+  EXPECT_TRUE(FirstTitleSelected()) << "the first menu title is not selected";
   EXPECT_EQ(WaitForPopup(session, kavo.Pid(), {}, 500), "") << "selected, not opened";
   kavo.Key("Right Right Down");
   std::string popup = WaitForPopup(session, kavo.Pid());
@@ -56,7 +56,7 @@ TEST_F(MenuModeTest, AltAloneSelectsTheFirstTitleAndDownOpensIt) {
 
 TEST_F(MenuModeTest, F10AndTheArrowsReachTheLegendImagesPastTheBlankItems) {
   kavo.Key("F10");
-  EXPECT_TRUE(FirstTitleSelected());
+  EXPECT_TRUE(FirstTitleSelected()) << "the first menu title is not selected";
   kavo.Key("Right Right Right Right Return");
   ExpectDialog("感情リズム（赤の破線）");
   kavo.Key("F10 Left Return");
@@ -66,16 +66,17 @@ TEST_F(MenuModeTest, F10AndTheArrowsReachTheLegendImagesPastTheBlankItems) {
 TEST_F(MenuModeTest, EscapeGivesTheFocusBackToTheCurrentList) {
   const std::vector<int> before = shownAtStart.SelectedRows();
   kavo.Key("alt");
-  ASSERT_TRUE(FirstTitleSelected());
+  ASSERT_TRUE(FirstTitleSelected()) << "the first menu title is not selected";
   kavo.Key("n");
-  Settle(300);
-  EXPECT_EQ(kavo.Caption(), Caption(kToday)) << "menu mode keeps the keys from the accelerators";
   kavo.Key("Escape");
   kavo.Key("n");
   EXPECT_EQ(kavo.WaitForCaption(Caption({2027, 1})), Caption({2027, 1}));
   kavo.Key("Down");
   MainWindowPicture after = kavo.WaitFor([&](const MainWindowPicture& p) { return p.SelectedRow(2) != before[1]; });
   EXPECT_EQ(after.SelectedRow(2), before[1] + 1) << "the middle list, current at start, has the focus";
+  // The keys are handled in order: once Down has moved the list, both N
+  // have been handled, and only the one after Escape changed the month.
+  EXPECT_EQ(kavo.Caption(), Caption({2027, 1})) << "menu mode keeps the keys from the accelerators";
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ class MenusTest : public ::testing::Test {
  protected:
   MenusTest() : kavo(session, StartProgram(session, {SampleFile()})) {}
   void SetUp() override {
-    ASSERT_FALSE(kavo.Window().empty());
+    ASSERT_FALSE(kavo.Window().empty()) << "kavo showed no window";
     ASSERT_EQ(kavo.WaitForCaption(Caption(kToday)), Caption(kToday));
     shownAtStart = kavo.WaitFor([](const MainWindowPicture& p) { return p.MenuBarTextItems().size() == 3; });
     ASSERT_EQ(shownAtStart.MenuBarTextItems().size(), 3u) << "ファイル, 性別, ヘルプ";
@@ -105,7 +105,8 @@ TEST_F(MenusTest, GenderModesRefillTheListsAndMoveTheCheckMark) {
     SCOPED_TRACE(mode.name);
     mode.choose();
     ParkPointer(session);
-    EXPECT_TRUE(shows(mode, kavo.WaitFor([&](const MainWindowPicture& p) { return shows(mode, p); })));
+    EXPECT_TRUE(shows(mode, kavo.WaitFor([&](const MainWindowPicture& p) { return shows(mode, p); })))
+        << "the lists do not show the mode";
     EXPECT_EQ(CheckedGenderMode(), mode.checkedItem);
   }
 }
@@ -132,9 +133,9 @@ TEST_F(MenusTest, EmotionalRhythmOpensFromTheHelpMenuAndFromItsLegendImage) {
     SCOPED_TRACE(route.name);
     route.choose();
     std::string dialog = session.WaitForWindowNamed(kavo.Pid(), "感情リズム（赤の破線）");
-    ASSERT_FALSE(dialog.empty());
+    ASSERT_FALSE(dialog.empty()) << "the dialog did not open";
     session.Key(dialog, "Escape");
-    ASSERT_TRUE(session.WaitUntilHidden(dialog));
+    ASSERT_TRUE(session.WaitUntilHidden(dialog)) << "the dialog stayed open";
   }
 }
 
@@ -143,12 +144,12 @@ TEST_F(MenusTest, ArrowsGoFromOneMenuToTheNext) {
   std::string dialog = session.WaitForWindowNamed(kavo.Pid(), "キーボードアサイン");
   ASSERT_FALSE(dialog.empty()) << "the first item of the help menu";
   session.Key(dialog, "Escape");
-  EXPECT_TRUE(session.WaitUntilHidden(dialog));
+  EXPECT_TRUE(session.WaitUntilHidden(dialog)) << "the dialog stayed open";
   kavo.Key("alt+f Left Return");
   dialog = session.WaitForWindowNamed(kavo.Pid(), "キーボードアサイン");
   ASSERT_FALSE(dialog.empty()) << "from the first menu back round to the last";
   session.Key(dialog, "Escape");
-  EXPECT_TRUE(session.WaitUntilHidden(dialog));
+  EXPECT_TRUE(session.WaitUntilHidden(dialog)) << "the dialog stayed open";
 }
 
 // Each switch opens a new pop-up in place of the old one; the old one must
@@ -186,13 +187,21 @@ TEST_F(MenusTest, BlankItemsOfTheBarDoNothing) {
   };
   for (const auto& blank : blanks) {
     SCOPED_TRACE(blank.name);
-    kavo.ClickAt(blank.x, shownAtStart.MenuBarCentreY());
-    Settle(500);
-    EXPECT_EQ(session.VisibleWindows(kavo.Pid()).size(), 1u) << "no menu, dialog or box";
     EXPECT_EQ(kavo.Caption(), Caption(blank.before));
-    // The window still answers the keys: the click left no menu mode behind.
+    kavo.ClickAt(blank.x, shownAtStart.MenuBarCentreY());
+    // The window still answers the keys: the click left no menu mode
+    // behind, and changed no month. The program takes its events in order,
+    // so once the key has been handled, so has the click.
     kavo.Key("n");
     EXPECT_EQ(kavo.WaitForCaption(Caption(blank.afterNextMonth)), Caption(blank.afterNextMonth));
+    EXPECT_EQ(session.VisibleWindows(kavo.Pid()).size(), 1u) << "no menu, dialog or box";
+    // A month the click had stepped on would show once Down has moved a list.
+    const std::vector<int> rows = kavo.Capture().SelectedRows();
+    kavo.Key("Down");
+    EXPECT_NE(kavo.WaitFor([&](const MainWindowPicture& now) { return now.SelectedRows() != rows; }).SelectedRows(),
+              rows)
+        << "Down moved no list";
+    EXPECT_EQ(kavo.Caption(), Caption(blank.afterNextMonth)) << "the click changed the month";
   }
 }
 

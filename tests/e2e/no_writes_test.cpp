@@ -7,12 +7,14 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/main_window_driver.h"
 #include "tests/e2e/program_windows.h"
+#include "tests/support/files_and_commands.h"
 #include "tests/support/poll_until.h"
 
 namespace e2e {
@@ -24,11 +26,14 @@ const std::string kMonth = "２０２６年１２月 - ";
 
 // The calls of the trace that changed the file system or opened a file
 // for writing, and succeeded, from the trace's file of each process
-// (strace -ff, so that no call is split); /dev/null is no file. Two writers are not the program's: faketime,
-// which the test preloads to pin the date, keeps its clock in shared
-// memory, and fontconfig refreshes the system's font cache whenever it
-// finds it stale (fc-list does the same); a user's own cache would show up
-// in the home folder.
+// (strace -ff, so that no call is split); /dev/null is no file. Two writers
+// are not the program's: faketime, which the test preloads to pin the date,
+// keeps its clock in shared memory (glibc's sem_open makes its semaphore
+// under a temporary name first, /dev/shm/sem.XXXXXX, and links it into
+// place), and fontconfig refreshes the system's font cache whenever it finds
+// it stale (fc-list does the same); a user's own cache would show up in the
+// home folder. faketime is kept from moving stat's times, or fontconfig
+// would find every cache stale.
 std::vector<std::string> Writes(const std::string& directory, const std::string& prefix) {
   const std::set<std::string> changes = {"mkdir",    "mkdirat", "rename", "renameat", "renameat2", "unlink",
                                          "unlinkat", "rmdir",   "link",   "linkat",   "symlink",   "symlinkat",
@@ -42,8 +47,7 @@ std::vector<std::string> Writes(const std::string& directory, const std::string&
       size_t start = line.find_first_not_of("0123456789 "), open = line.find('(');
       if (start == std::string::npos || open == std::string::npos || line.find("= -1 ") != std::string::npos) continue;
       bool notOurs = false;
-      for (const char* place :
-           {"\"/dev/null\"", "\"/dev/shm/faketime_", "\"/dev/shm/sem.faketime_", "\"/var/cache/fontconfig/"})
+      for (const char* place : {"\"/dev/null\"", "\"/dev/shm/faketime_", "\"/dev/shm/sem.", "\"/var/cache/fontconfig/"})
         notOurs = notOurs || line.find(place) != std::string::npos;
       if (notOurs) continue;
       const std::string call = line.substr(start, open - start);
@@ -55,6 +59,8 @@ std::vector<std::string> Writes(const std::string& directory, const std::string&
   }
   return found;
 }
+
+using kavo::test::ReadFile;
 
 std::vector<std::string> Listing(const fs::path& folder) {
   std::vector<std::string> names;
@@ -103,30 +109,42 @@ TEST(NoWritesTest, AWholeSessionWritesNothing) {
                                        {"XDG_RUNTIME_DIR", runtime.string()},
                                        {"KAVO_EDITOR", "/bin/true"},
                                        {"LD_PRELOAD", "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"},
+                                       {"NO_FAKE_STAT", "1"},
                                        {"FAKETIME", "@2026-12-20 10:00:00"},
                                        {"TZ", "Asia/Tokyo"},
                                        {"LANG", "ja_JP.UTF-8"}});
   Program program{FirstChild(tracer), ""};
   ASSERT_NE(program.pid, 0) << "strace started nothing";
-  program.window = session.WaitForWindow(program.pid);
-  ASSERT_FALSE(program.window.empty());
+  // strace slows the start several times over on a loaded machine.
+  program.window = session.WaitForWindow(program.pid, 40000);
+  ASSERT_FALSE(program.window.empty()) << "kavo showed no window";
   MainWindowDriver kavo(session, program);
   ASSERT_EQ(session.WaitForName(program.window, kMonth + "Before"), kMonth + "Before");
 
   ChooseFileMenuItem(session, program, "o");
   std::string dialog = session.WaitForWindowNamed(program.pid, "誕生日データの読込み");
-  ASSERT_FALSE(dialog.empty());
+  ASSERT_FALSE(dialog.empty()) << "the dialog did not open";
   session.Key(dialog, "Escape");
-  ASSERT_TRUE(session.WaitUntilHidden(dialog));
+  ASSERT_TRUE(session.WaitUntilHidden(dialog)) << "the dialog stayed open";
 
   ChooseFileMenuItem(session, program, "a");
   dialog = session.WaitForWindowNamed(program.pid, "誕生日データの追加");
-  ASSERT_FALSE(dialog.empty());
+  ASSERT_FALSE(dialog.empty()) << "the dialog did not open";
   TypePath(session, dialog, other);
   ASSERT_EQ(session.WaitForName(program.window, kMonth + "Other…を追加"), kMonth + "Other…を追加");
 
   ChooseFileMenuItem(session, program, "e");
-  Settle(500);
+  // strace -ff gives each process its own trace: the editor's shows it ran.
+  EXPECT_TRUE(kavo::test::PollUntil(
+      [&] {
+        for (const auto& file : fs::directory_iterator(directory))
+          if (file.path().filename().string().starts_with("trace.") &&
+              ReadFile(file.path()).find("execve(\"/bin/true\"") != std::string::npos)
+            return true;
+        return false;
+      },
+      5000))
+      << "the editor did not start";
 
   std::string source = session.WaitForWindow(session.Launch({KAVO_DRAG_SOURCE, data}));
   ASSERT_FALSE(source.empty()) << "the drag source did not start";
@@ -134,7 +152,10 @@ TEST(NoWritesTest, AWholeSessionWritesNothing) {
   ASSERT_EQ(session.WaitForName(program.window, kMonth + "Before"), kMonth + "Before") << "no drop";
 
   session.Activate(another);
-  Settle(800);
+  // Qt tells the program it is inactive after a grace period; then no list
+  // shows the focus.
+  ASSERT_EQ(kavo.WaitFor([](const MainWindowPicture& now) { return now.FocusedList() == 0; }).FocusedList(), 0)
+      << "the main window still shows the focus";
   fs::file_time_type before = fs::last_write_time(data);
   WriteBirthdayFile(data, {"TITLE=After", "Aoki 1960-03-15 M"});
   fs::last_write_time(data, before + std::chrono::seconds(5));
@@ -145,7 +166,7 @@ TEST(NoWritesTest, AWholeSessionWritesNothing) {
   ASSERT_EQ(session.WaitForName(program.window, kMonth + "After"), kMonth + "After");
 
   ChooseFileMenuItem(session, program, "x");
-  ASSERT_EQ(session.WaitForExit(tracer, 10000), 0);
+  ASSERT_EQ(session.WaitForExit(tracer, 30000), 0) << "kavo did not end from its File menu";
   EXPECT_EQ(Listing(home), std::vector<std::string>{});
   EXPECT_EQ(Writes(directory, "trace."), std::vector<std::string>{});
 }

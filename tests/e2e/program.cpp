@@ -11,8 +11,12 @@
 namespace e2e {
 
 std::map<std::string, std::string> ProgramEnvironment(const std::string& localDate) {
+  // NO_FAKE_STAT: faketime would move the times that stat gives too, and
+  // fontconfig, finding every font folder changed, would build its caches
+  // anew at each start: the system's as root, one in HOME as a user.
   return {{"LD_PRELOAD", "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"},
           {"FAKETIME", "@" + localDate},
+          {"NO_FAKE_STAT", "1"},
           {"TZ", "Asia/Tokyo"},
           {"LANG", "ja_JP.UTF-8"}};
 }

@@ -26,7 +26,7 @@ Program StartProgram(XSession& session, const std::vector<std::string>& argument
 
 // The first child of a process, such as the program that strace started;
 // 0 when none appeared in the time.
-pid_t FirstChild(pid_t parent, int timeoutMs = 5000);
+pid_t FirstChild(pid_t parent, int timeoutMs = 20000);
 
 // The sample birthday file of the repository.
 std::string SampleFile();

@@ -1,5 +1,7 @@
 #include "tests/e2e/program_windows.h"
 
+#include "tests/support/poll_until.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -47,12 +49,16 @@ size_t WindowCount(XSession& session, pid_t pid) {
 }
 
 std::string WaitForPopup(XSession& session, pid_t pid, const std::vector<std::string>& known, int timeoutMs) {
-  for (int waited = 0; waited <= timeoutMs; waited += kPollMs) {
-    for (const std::string& window : session.VisibleWindows(pid))
-      if (std::find(known.begin(), known.end(), window) == known.end() && IsPopup(session, window)) return window;
-    Settle(kPollMs);
-  }
-  return "";
+  std::string found;
+  kavo::test::PollUntil(
+      [&] {
+        for (const std::string& window : session.VisibleWindows(pid))
+          if (std::find(known.begin(), known.end(), window) == known.end() && IsPopup(session, window))
+            return !(found = window).empty();
+        return false;
+      },
+      timeoutMs, kPollMs);
+  return found;
 }
 
 ScreenRect ScreenGeometry(XSession& session, const std::string& window) {

@@ -15,25 +15,16 @@
 
 #include "tests/e2e/program.h"
 #include "tests/e2e/x_session.h"
+#include "tests/support/files_and_commands.h"
+#include "tests/support/poll_until.h"
 
 namespace e2e {
 namespace {
 
-struct Ran {
-  int status;
-  std::string out;  // standard output and error
-};
+using Ran = kavo::test::CommandOutput;
 
-Ran Shell(const std::string& command) {
-  Ran ran{-1, ""};
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return ran;
-  char buffer[4096];
-  for (size_t count; (count = fread(buffer, 1, sizeof buffer, pipe)) > 0;) ran.out.append(buffer, count);
-  int status = pclose(pipe);
-  ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return ran;
-}
+// Runs the command line; what it writes to standard output and error.
+Ran Shell(const std::string& command) { return kavo::test::RunCommand(command + " 2>&1"); }
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -79,7 +70,8 @@ class ReminderTest : public ::testing::Test {
     bus_ = "unix:path=" + socket;
     session_.Launch({"dbus-daemon", "--config-file=" + directory_ + "/bus.conf", "--nofork"});
     struct stat ignored {};
-    for (int i = 0; i < 100 && stat(socket.c_str(), &ignored) != 0; ++i) Settle(50);
+    EXPECT_TRUE(kavo::test::PollUntil([&] { return stat(socket.c_str(), &ignored) == 0; }, 5000, 50))
+        << "the bus made no socket";
     InstallIcons();
   }
 
@@ -121,12 +113,14 @@ class ReminderTest : public ::testing::Test {
   // Closes what dunst shows, which moves it to the history, and reads the
   // history, oldest first.
   std::vector<Shown> History() {
-    for (int i = 0;
-         i < 50 && (std::stoi("0" + Dunstctl("count displayed")) > 0 || std::stoi("0" + Dunstctl("count waiting")) > 0);
-         ++i) {
-      Dunstctl("close-all");
-      Settle(50);
-    }
+    kavo::test::PollUntil(
+        [&] {
+          if (std::stoi("0" + Dunstctl("count displayed")) == 0 && std::stoi("0" + Dunstctl("count waiting")) == 0)
+            return true;
+          Dunstctl("close-all");
+          return false;
+        },
+        2500, 50);
     Ran history =
         Shell("DBUS_SESSION_BUS_ADDRESS='" + bus_ + "' python3 '" + KAVO_SOURCE_DIR + "/tests/e2e/dunst_history.py'");
     EXPECT_EQ(history.status, 0) << history.out;

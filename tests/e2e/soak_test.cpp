@@ -1,6 +1,8 @@
 // Random real key presses and clicks for a bounded time, closing every
 // dialog and box they open: the program must still be running and answer
-// its keys afterwards. The seed is printed, and KAVO_SOAK_SEED replays it.
+// its keys afterwards. Three runs of 20 seconds with seeds of their own go
+// side by side, each in its own X session; the seed is printed, and
+// KAVO_SOAK_SEED replays it (with --gtest_filter for the one run).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,12 +14,14 @@
 
 #include "tests/e2e/main_window_driver.h"
 #include "tests/e2e/program_windows.h"
+#include "tests/support/poll_until.h"
+#include "tests/support/row_name.h"
 
 namespace e2e {
 namespace {
 
-constexpr auto kSoakTime = std::chrono::seconds(60);
-constexpr int kMaxEvents = 1500;
+constexpr auto kSoakTime = std::chrono::seconds(20);
+constexpr int kMaxEvents = 500;
 constexpr unsigned kDefaultSeed = 20261220;
 
 // Everything a user's keyboard does to the program, but X: in an open
@@ -36,10 +40,19 @@ std::vector<std::string> Keys() {
   return keys;
 }
 
-unsigned Seed() {
+unsigned Seed(unsigned run) {
   const char* chosen = std::getenv("KAVO_SOAK_SEED");
-  return chosen ? static_cast<unsigned>(std::strtoul(chosen, nullptr, 10)) : kDefaultSeed;
+  return chosen ? static_cast<unsigned>(std::strtoul(chosen, nullptr, 10)) : kDefaultSeed + run;
 }
+
+struct Run {
+  const char* name;
+  unsigned number;
+};
+
+void PrintTo(const Run& run, std::ostream* out) { *out << run.name; }
+
+class SoakTest : public ::testing::TestWithParam<Run> {};
 
 class Soak {
  public:
@@ -123,17 +136,17 @@ class Soak {
   int closedDialogs_ = 0;
 };
 
-TEST(SoakTest, RandomKeysAndClicksLeaveTheProgramRunningAndAnswering) {
+TEST_P(SoakTest, RandomKeysAndClicksLeaveTheProgramRunningAndAnswering) {
   const std::string directory = ScratchDirectory("soak");
   std::filesystem::copy_file(SampleFile(), directory + "/KAVO.BIR");
   // The editor command then starts something harmless.
   ScopedEnvironment editor("KAVO_EDITOR", "/bin/true");
   XSession session;
   MainWindowDriver kavo(session, StartProgram(session, {}, "2026-12-20 10:00:00", directory));
-  ASSERT_FALSE(kavo.Window().empty());
+  ASSERT_FALSE(kavo.Window().empty()) << "kavo showed no window";
   ASSERT_EQ(kavo.WaitForCaption(Caption({2026, 12})), Caption({2026, 12}));
 
-  const unsigned seed = Seed();
+  const unsigned seed = Seed(GetParam().number);
   std::cout << "soak seed " << seed << " (set KAVO_SOAK_SEED to replay)" << std::endl;
   Soak soak(session, kavo, seed);
   const auto end = std::chrono::steady_clock::now() + kSoakTime;
@@ -150,15 +163,17 @@ TEST(SoakTest, RandomKeysAndClicksLeaveTheProgramRunningAndAnswering) {
   // another), B shows today's month and N the next.
   kavo.Key("b");
   const std::string todays = Caption({2026, 12}, "");
-  std::string caption = kavo.Caption();
-  for (int waited = 0; waited < 3000 && !caption.starts_with(todays); waited += 50, caption = kavo.Caption())
-    Settle(50);
+  std::string caption;
+  kavo::test::PollUntil([&] { return (caption = kavo.Caption()).starts_with(todays); }, 3000, 50);
   ASSERT_TRUE(caption.starts_with(todays)) << caption << "; the last events: " << soak.Recent();
   const Month next{2027, 1};
   const std::string title = caption.substr(todays.size());
   kavo.Key("n");
   EXPECT_EQ(kavo.WaitForCaption(Caption(next, title)), Caption(next, title));
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, SoakTest, testing::Values(Run{"First", 0}, Run{"Second", 1}, Run{"Third", 2}),
+                         kavo::test::RowName());
 
 }  // namespace
 }  // namespace e2e

@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "tests/e2e/program.h"
+#include "tests/support/files_and_commands.h"
+#include "tests/support/poll_until.h"
 
 namespace e2e {
 namespace {
@@ -15,7 +17,7 @@ namespace {
 TEST(StartupTest, CaptionShowsTodaysMonthAndTheFilesTitle) {
   XSession session;
   Program program = StartProgram(session, {SampleFile()});
-  ASSERT_FALSE(program.window.empty());
+  ASSERT_FALSE(program.window.empty()) << "kavo showed no window";
   EXPECT_EQ(session.WaitForName(program.window, "２０２６年１２月 - わが家と友だち"),
             "２０２６年１２月 - わが家と友だち");
 }
@@ -24,14 +26,12 @@ TEST(StartupTest, MissingFileShowsTheErrorBoxFirstThenTheProgramName) {
   XSession session;
   std::string directory = ScratchDirectory("missing");
   Program program = StartProgram(session, {}, "2026-12-20 10:00:00", directory);
-  ASSERT_FALSE(program.window.empty());
+  ASSERT_FALSE(program.window.empty()) << "kavo showed no window";
   EXPECT_EQ(session.WaitForName(program.window, "KAVO.EXE"), "KAVO.EXE") << "the box comes before the window";
   session.Key(program.window, "Return");
-  std::string main = session.WaitForWindow(program.pid);
-  for (int i = 0; i < 50 && session.WindowName(main) != "カボラ"; ++i) {
-    Settle(100);
-    main = session.WaitForWindow(program.pid);
-  }
+  std::string main;
+  kavo::test::PollUntil([&] { return session.WindowName(main = session.WaitForWindow(program.pid)) == "カボラ"; }, 5000,
+                        100);
   EXPECT_EQ(session.WindowName(main), "カボラ");
 }
 
@@ -53,10 +53,10 @@ TEST(StartupTest, ALongPathOpensTheFileItNames) {
   XSession session;
   Program program = StartProgram(session, {whole});
   unsetenv("KAVO_EDITOR");
-  ASSERT_FALSE(program.window.empty());
+  ASSERT_FALSE(program.window.empty()) << "kavo showed no window";
   EXPECT_EQ(session.WaitForName(program.window, "２０２６年１２月 - Whole"), "２０２６年１２月 - Whole");
   session.Key(program.window, "alt+f e");
-  for (int i = 0; i < 100 && !fs::exists(record); ++i) Settle(50);
+  EXPECT_TRUE(kavo::test::PollUntil([&] { return fs::exists(record); }, 5000)) << "the editor did not start";
   std::stringstream argument;
   argument << std::ifstream(record).rdbuf();
   EXPECT_EQ(argument.str(), whole);
@@ -76,15 +76,9 @@ TEST(StartupTest, QtOptionsOnTheCommandLineAreTheFilesPath) {
 TEST(StartupTest, WithoutADisplayOneLineSaysSoAndTheStatusIsOne) {
   const std::string command = std::string("env -u WAYLAND_DISPLAY DISPLAY= QT_QPA_PLATFORM=xcb '") + KAVO_PROGRAM +
                               "' " + SampleFile() + " 2>&1 >/dev/null";
-  FILE* program = popen(command.c_str(), "r");
-  ASSERT_NE(program, nullptr);
-  std::string said;
-  char chunk[256];
-  for (size_t count; (count = fread(chunk, 1, sizeof chunk, program)) > 0;) said.append(chunk, count);
-  int status = pclose(program);
-  EXPECT_EQ(said, "kavo: no display could be opened\n");
-  ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
-  EXPECT_EQ(WEXITSTATUS(status), 1);
+  const kavo::test::CommandOutput run = kavo::test::RunCommand(command);
+  EXPECT_EQ(run.out, "kavo: no display could be opened\n");
+  EXPECT_EQ(run.status, 1) << "-1: ended by a signal";
 }
 
 }  // namespace

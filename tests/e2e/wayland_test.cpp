@@ -30,11 +30,11 @@ TEST(WaylandTest, HeadlessWestonShowsTheMonthAsRendered) {
   WaylandSession session;
   ASSERT_TRUE(session.Ready()) << "weston did not start";
   Image expected = Render(SampleFile(), kDay);
-  ASSERT_FALSE(expected.pixels.empty());
+  ASSERT_FALSE(expected.pixels.empty()) << "kavo-cli render drew nothing";
   StartKavo(session);
   Image window = WaitForWindow(session, expected);
   ASSERT_FALSE(window.pixels.empty()) << "no KAVO window on weston's screen";
-  EXPECT_TRUE(SamePanels(window, expected));
+  EXPECT_TRUE(SamePanels(window, expected)) << "the panels as rendered";
 }
 
 // The headless backend has no input devices; weston on X takes the X
@@ -44,7 +44,7 @@ TEST(WaylandTest, NextMonthKeyReachesTheWindow) {
   WaylandSession session(x);
   ASSERT_TRUE(session.Ready()) << "weston did not start";
   Image june = Render(SampleFile(), kDay), july = Render(SampleFile(), kDay, "2025-07");
-  ASSERT_FALSE(june.pixels.empty() || july.pixels.empty());
+  ASSERT_FALSE(june.pixels.empty() || july.pixels.empty()) << "kavo-cli render drew nothing";
   StartKavo(session);
   Image before = WaitForWindow(session, june);
   ASSERT_FALSE(before.pixels.empty()) << "no KAVO window on weston's screen";
@@ -58,7 +58,7 @@ TEST(WaylandTest, NextMonthKeyReachesTheWindow) {
   x.Key(screen, "Right");
   Image window = WaitForWindow(session, july);
   ASSERT_FALSE(window.pixels.empty()) << "the window is gone";
-  EXPECT_TRUE(SamePanels(window, july));
+  EXPECT_TRUE(SamePanels(window, july)) << "the panels after the key";
 }
 
 }  // namespace

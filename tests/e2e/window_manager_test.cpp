@@ -5,19 +5,24 @@
 // reads as the caption for a window manager that reads only it, and the
 // main window and its dialogs carry the program's icon.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <cstdio>
 #include <map>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <regex>
 #include <sstream>
 
 #include "tests/e2e/main_window_driver.h"
-#include "tests/e2e/program.h"
+#include "tests/support/files_and_commands.h"
 #include "tests/support/poll_until.h"
 
 namespace e2e {
 namespace {
+
+using kavo::test::ReadFile;
 
 // The bits of _MOTIF_WM_HINTS: flags, functions, decorations.
 constexpr unsigned kFunctionMinimize = 0x08, kFunctionMaximize = 0x10;
@@ -31,7 +36,7 @@ class WindowManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     kavo = std::make_unique<MainWindowDriver>(session, StartProgram(session, {SampleFile()}, "2026-12-20 10:00:00"));
-    ASSERT_FALSE(kavo->Window().empty());
+    ASSERT_FALSE(kavo->Window().empty()) << "kavo showed no window";
     ASSERT_EQ(kavo->WaitForCaption(Caption({2026, 12})), Caption({2026, 12}));
   }
   std::string Property(const std::string& window, const std::string& name) {
@@ -77,7 +82,7 @@ TEST_F(WindowManagerTest, TheMainWindowHasAFixedSizeAndNoMaximiseBox) {
 TEST_F(WindowManagerTest, AHelpDialogIsTransientForTheMainWindowWithoutMinimiseOrMaximise) {
   kavo->Key("alt+h k");
   std::string dialog = session.WaitForWindowNamed(kavo->Pid(), "キーボードアサイン");
-  ASSERT_FALSE(dialog.empty());
+  ASSERT_FALSE(dialog.empty()) << "the dialog did not open";
   EXPECT_NE(Property(dialog, "WM_TRANSIENT_FOR").find("window id # " + Hex(kavo->Window())), std::string::npos);
   MotifHints hints = Motif(dialog);
   EXPECT_EQ(hints.functions & (kFunctionMinimize | kFunctionMaximize), 0u);
@@ -85,7 +90,7 @@ TEST_F(WindowManagerTest, AHelpDialogIsTransientForTheMainWindowWithoutMinimiseO
   std::string actions = Property(dialog, "_NET_WM_ALLOWED_ACTIONS");
   EXPECT_EQ(actions.find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos) << actions;
   session.Key(dialog, "Escape");
-  EXPECT_TRUE(session.WaitUntilHidden(dialog));
+  EXPECT_TRUE(session.WaitUntilHidden(dialog)) << "the dialog stayed open";
 }
 
 // The window manager may still offer to minimise a dialog, and then hides
@@ -93,15 +98,32 @@ TEST_F(WindowManagerTest, AHelpDialogIsTransientForTheMainWindowWithoutMinimiseO
 TEST_F(WindowManagerTest, AMinimisedDialogComesBackWithItsOwner) {
   kavo->Key("alt+h k");
   std::string dialog = session.WaitForWindowNamed(kavo->Pid(), "キーボードアサイン");
-  ASSERT_FALSE(dialog.empty());
+  ASSERT_FALSE(dialog.empty()) << "the dialog did not open";
+  // The dialog may be back before a poll would see it gone; xprop -spy
+  // hears every change of its WM_STATE, though by the time it reads one
+  // the state may be Normal again.
+  const std::string states = ScratchDirectory("minimise") + "/states";
+  const std::string spy = session.Run("xprop -spy -id " + dialog + " WM_STATE >'" + states + "' & echo $!");
+  const auto changes = [&] {
+    const std::string text = ReadFile(states);
+    size_t count = 0;
+    for (size_t at = text.find("window state:"); at != std::string::npos; at = text.find("window state:", at + 1))
+      ++count;
+    return count;
+  };
+  ASSERT_TRUE(kavo::test::PollUntil([&] { return changes() > 0; }, 5000)) << "xprop -spy did not start";
+  const size_t before = changes();
   session.Run("xdotool windowminimize " + dialog);
   auto Viewable = [&](const std::string& window) {
     return session.Run("xwininfo -id " + window).find("IsViewable") != std::string::npos;
   };
-  Settle(500);
-  EXPECT_TRUE(kavo::test::PollUntil([&] { return Viewable(dialog) && Viewable(kavo->Window()); }, 3000));
+  EXPECT_TRUE(kavo::test::PollUntil([&] { return changes() > before; }, 5000))
+      << "the window manager did not minimise the dialog";
+  EXPECT_TRUE(kavo::test::PollUntil([&] { return Viewable(dialog) && Viewable(kavo->Window()); }, 3000))
+      << "the dialog and its owner did not come back";
+  kill(std::stoi(spy), SIGTERM);
   session.Key(dialog, "Escape");
-  ASSERT_TRUE(session.WaitUntilHidden(dialog));
+  ASSERT_TRUE(session.WaitUntilHidden(dialog)) << "the dialog stayed open";
   kavo->Key("n");
   EXPECT_EQ(kavo->WaitForCaption(Caption({2027, 1})), Caption({2027, 1}));
 }

@@ -41,7 +41,10 @@ TEST_P(WindowPlacementTest, TheFrameIsCentredOnTheScreen) {
       << "frame from " << frameX << " to " << frameX + frameWidth << " on a screen " << screen.width << " wide";
   // A new check mark lays the menu bar out again; the window stays put.
   kavo.Key("alt+s Down Return");
-  Settle(500);
+  // The program takes its keys in order: once the next month shows, the
+  // new mode has been laid out.
+  kavo.Key("n");
+  ASSERT_EQ(kavo.WaitForCaption(Caption({2027, 1})), Caption({2027, 1}));
   const ScreenRect after = ScreenGeometry(session, kavo.Window());
   EXPECT_EQ(after.x, client.x);
   EXPECT_EQ(after.y, client.y);

@@ -8,7 +8,10 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "tests/support/poll_until.h"
 
 namespace e2e {
 
@@ -25,6 +28,8 @@ struct Image {
 // Reads a picture file (PNG or any format ImageMagick knows); an empty
 // image when it cannot be read.
 Image ReadImageFile(const std::string& path);
+// Writes the picture as a PNG file through ImageMagick; false on failure.
+bool WriteImageFile(const Image& image, const std::string& path);
 
 class XSession {
  public:
@@ -40,17 +45,24 @@ class XSession {
   // returns its pid.
   pid_t Launch(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env = {},
                const std::string& workingDirectory = "");
+  // Starts a session bus of the test's own with its socket at the path;
+  // returns its address, or "" when the socket did not appear.
+  std::string StartBus(const std::string& socketPath);
   // Waits for a program to end; returns its exit status or -1 on timeout.
   int WaitForExit(pid_t pid, int timeoutMs);
   bool IsRunning(pid_t pid);
 
-  // Runs a command with DISPLAY set and returns what it printed, trimmed.
+  // Runs a shell command with DISPLAY set and returns what it printed; a
+  // failure is written to stderr with the command's status and error output.
   std::string Run(const std::string& command);
+  // The same for a question whose failure is an answer, as when a search
+  // finds no window or a window is gone: nothing is written.
+  std::string Query(const std::string& command);
   // Polls until a visible window of the pid appears; returns its id or "".
-  std::string WaitForWindow(pid_t pid, int timeoutMs = 10000);
+  std::string WaitForWindow(pid_t pid, int timeoutMs = 20000);
   // The same for programs that do not tell their pid (xmessage): polls for
   // a visible window of the X class.
-  std::string WaitForWindowOfClass(const std::string& windowClass, int timeoutMs = 10000);
+  std::string WaitForWindowOfClass(const std::string& windowClass, int timeoutMs = 20000);
   // Polls until the window's name equals expected; returns the last name.
   std::string WaitForName(const std::string& window, const std::string& expected, int timeoutMs = 5000);
   std::string WindowName(const std::string& window);
@@ -64,8 +76,17 @@ class XSession {
   std::string ActiveWindow();
   // Polls until the window manager has made the window the active one.
   bool WaitUntilActive(const std::string& window, int timeoutMs = 5000);
-  void Key(const std::string& window, const std::string& keys);
+  // The window that has the X input focus, where the keys go.
+  std::string FocusWindow();
+  // Asks for the window to be activated unless it has the input focus, and
+  // polls until it has; false on timeout.
+  bool WaitForFocus(const std::string& window, int timeoutMs = 5000);
+  // Presses the keys once the window has the input focus; false (and a
+  // line on stderr) when it did not take it in the time.
+  bool Key(const std::string& window, const std::string& keys);
   void ClickAt(const std::string& window, int x, int y);
+  // Has the window manager activate the window and waits until it is the
+  // active one and has the input focus.
   void Activate(const std::string& window);
   // Asks the window manager to activate the window and returns at once: for
   // a window that may hand the focus on to a box of its own at once, which
@@ -84,23 +105,26 @@ class XSession {
 
  private:
   void StartServer(int width, int height);
+  std::string WaitForSearch(const std::string& search, int timeoutMs);
+  std::string Execute(const std::string& command, bool reportFailure);
+  // What the programs of the session wrote to stderr, one "\nPROGRAM said:
+  // TEXT" each; "" when none wrote anything.
+  std::string WhatProgramsSaid();
+  // "" while openbox runs, else a clause that says how it ended.
+  std::string WindowManagerGone();
   std::string display_;
   pid_t server_ = 0;
   pid_t windowManager_ = 0;
+  int windowManagerStatus_ = -1;
+  std::string windowManagerLog_;
   std::vector<pid_t> programs_;
+  std::vector<std::pair<std::string, std::string>> errorLogs_;  // program, file of its stderr
 };
-
-// Milliseconds of wall time to let the program react to input.
-void Settle(int ms = 300);
 
 template <typename Done>
 Image XSession::WaitForCapture(const std::string& window, Done done, int timeoutMs) {
   Image image;
-  for (int waited = 0; waited <= timeoutMs; waited += 50) {
-    image = Capture(window);
-    if (done(image)) break;
-    Settle(50);
-  }
+  kavo::test::PollUntil([&] { return done(image = Capture(window)); }, timeoutMs, 50);
   return image;
 }
 

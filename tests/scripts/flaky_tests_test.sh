@@ -35,9 +35,14 @@ Test #6: Steady.PassesToo quoted in the output of another test is no record of i
     Start 5: Crash.Once
     Test #5: Crash.Once .............................   Passed    0.00 sec
     Start 6: Steady.PassesToo
-6/6 Test #6: Steady.PassesToo .......................   Passed    0.50 sec
+    Start 7: Runs/SoakTest.Random/First  # GetParam() = First
+7/7 Test #7: Runs/SoakTest.Random/First  # GetParam() = First ...***Failed   20.10 sec
+6/7 Test #6: Steady.PassesToo .......................   Passed    0.50 sec
 
-83% tests passed, 1 tests failed out of 6
+    Start 7: Runs/SoakTest.Random/First  # GetParam() = First
+    Test #7: Runs/SoakTest.Random/First  # GetParam() = First ...   Passed   20.00 sec
+
+71% tests passed, 1 tests failed out of 7
 
 The following tests FAILED:
 	  3 - Broken.Always (Failed)
@@ -47,7 +52,8 @@ CTEST
 
 expected='Flaky.FailsFirst
 Untitled/CaptionTest.NamesTheMonth/JapaneseFileName
-Crash.Once'
+Crash.Once
+Runs/SoakTest.Random/First'
 actual=$(kavo_flaky_tests <<<"$output")
 if [ "$actual" != "$expected" ]; then
   echo "expected:"; echo "$expected"; echo "actual:"; echo "$actual"

@@ -3,10 +3,9 @@
 
 #include <string>
 
-struct CliResult {
-  int status;
-  std::string out;
-};
+#include "tests/support/files_and_commands.h"
+
+using CliResult = kavo::test::CommandOutput;
 
 // Runs a shell command line and captures its standard output.
 CliResult RunShell(const std::string& command);

@@ -263,14 +263,9 @@ TEST_F(IcsCommandTest, UidsAreUniqueAndStayWithThePersonAndTheDay) {
 TEST_F(IcsCommandTest, UnreadableFileExitsOneWithOneLine) {
   std::string missing = folder + "/missing.bir";
   std::string command = std::string(KAVO_CLI_PATH) + " ics " + missing + " 2>&1 >/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string err;
-  char buffer[512];
-  while (size_t count = fread(buffer, 1, sizeof buffer, pipe)) err.append(buffer, count);
-  int status = pclose(pipe);
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_EQ(err, "kavo-cli: ics: cannot read " + missing + "\n");
+  const CliResult run = RunShell(command);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "kavo-cli: ics: cannot read " + missing + "\n");
   EXPECT_EQ(RunCli("ics " + missing).out, "") << "nothing on standard output";
 }
 

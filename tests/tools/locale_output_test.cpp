@@ -10,20 +10,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include "tests/support/files_and_commands.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Output(const std::string& command) {
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  if (!pipe) return out;
-  char buffer[4096];
-  for (size_t count; (count = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, count);
-  pclose(pipe);
-  return out;
-}
+std::string Output(const std::string& command) { return kavo::test::RunCommand(command).out; }
 
 // The text in EUC-JP, '?' for a character that EUC-JP lacks (－).
 std::string ToEucJp(std::string utf8) {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include "tests/support/files_and_commands.h"
 
 namespace {
 
@@ -17,14 +18,8 @@ struct CliRun {
 // write, and captures standard error.
 CliRun IntoFullDevice(const std::string& arguments) {
   std::string command = std::string(KAVO_CLI_PATH) + " " + arguments + " 2>&1 >/dev/full";
-  FILE* pipe = popen(command.c_str(), "r");
-  CliRun run{-1, ""};
-  if (!pipe) return run;
-  char buffer[512];
-  for (size_t count; (count = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.errors.append(buffer, count);
-  int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  const kavo::test::CommandOutput output = kavo::test::RunCommand(command);
+  return {output.status, output.out};
 }
 
 TEST(OutputTest, AnOutputThatCannotBeWrittenGivesStatusOne) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/calendar.h"
+#include "tests/support/files_and_commands.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/cli_run.h"
 #include "tools/panel_pictures.h"
@@ -23,14 +24,9 @@ using kavo::cli::kA4;
 
 // Runs a program of poppler-utils; its standard output.
 std::string Poppler(const std::string& command) {
-  FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-  std::string out;
-  if (!pipe) return out;
-  char buffer[4096];
-  size_t count;
-  while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, count);
-  EXPECT_EQ(pclose(pipe), 0) << command;
-  return out;
+  const kavo::test::CommandOutput run = kavo::test::RunCommand(command + " 2>/dev/null");
+  EXPECT_EQ(run.status, 0) << command;
+  return run.out;
 }
 
 // Each run of spaces, ideographic ones too, made one space: pdftotext

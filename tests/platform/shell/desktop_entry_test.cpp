@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/shell/desktop_entry_lookup.h"
+#include "tests/support/files_and_commands.h"
 
 namespace {
 
@@ -117,11 +118,7 @@ int RunWithoutShell(const Words& arguments) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string ReadFile(const fs::path& path) {
-  std::stringstream text;
-  text << std::ifstream(path, std::ios::binary).rdbuf();
-  return text.str();
-}
+using kavo::test::ReadFile;
 
 // A shell started by the entry gets the file as one word, whatever the name
 // holds: it writes the word back, and nothing of the name ever runs.

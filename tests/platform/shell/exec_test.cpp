@@ -159,7 +159,9 @@ bool Runs(pid_t pid) {
 // An xdg-mime that never answers is given up, killed with what it
 // started, and the next candidate starts.
 TEST_F(WinExecTest, ADesktopThatDoesNotAnswerIsPassedOver) {
-  platform::SetDesktopAnswerTime(200);
+  // Time enough for the helper to start and write its pid, not the 2 s a
+  // desktop gets.
+  platform::SetDesktopAnswerTime(500);
   Program("gedit");
   const std::string started = (directory / "xdg-mime-pid").string();
   Program("xdg-mime", "#!/bin/sh\necho $$ > '" + started + "'\nexec /bin/sleep 600\n");
