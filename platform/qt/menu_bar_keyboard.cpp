@@ -2,6 +2,7 @@
 // items without opening them until asked.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include "core/menus/menu_model.h"
 #include "qt/accessible_menu_bar.h"
@@ -21,7 +22,9 @@ bool MenuBarWidget::Selectable(const Slot& slot) const {
   return (item.flags & MF_BITMAP) || !MenuItemText(item.text).trimmed().isEmpty();
 }
 
-void MenuBarWidget::EnterMenuMode() {
+void MenuBarWidget::EnterMenuMode(int position) {
+  for (size_t i = 0; i < slots_.size() && hot_ < 0; ++i)
+    if (slots_[i].position == position) hot_ = static_cast<int>(i);
   for (size_t i = 0; i < slots_.size() && hot_ < 0; ++i)
     if (Selectable(slots_[i])) hot_ = static_cast<int>(i);
   if (hot_ < 0) return;
@@ -109,6 +112,14 @@ void MenuBarWidget::keyPressEvent(QKeyEvent* event) {
 
 bool MenuBarWidget::event(QEvent* event) {
   if (event->type() == QEvent::WindowDeactivate && InMenuMode()) LeaveMenuMode(false);
+  // A drop-down that closes back to menu mode gives the window its
+  // activation back: a screen reader that reads the window then hears
+  // the selected title after it.
+  if (event->type() == QEvent::WindowActivate && InMenuMode() && AccessibilityListens())
+    QTimer::singleShot(0, this, [this] {
+      if (InMenuMode()) SayHot();
+    });
+
   return QWidget::event(event);
 }
 

@@ -116,6 +116,7 @@ void MenuBarWidget::OpenItem(int position, bool byKeyboard) {
   });
   popup_ = popup;
   openPosition_ = position;
+  openedByKeyboard_ = byKeyboard;
   update();
   popup->popup(mapToGlobal(slot->rect.bottomLeft() + QPoint(0, 1)));
   if (byKeyboard) {
@@ -125,6 +126,13 @@ void MenuBarWidget::OpenItem(int position, bool byKeyboard) {
         break;
       }
   }
+}
+
+bool MenuBarWidget::OpensPopup(int position) const {
+  const Menu* menu = FindMenu(GetMenu(hwnd_));
+  if (!menu) return false;
+  const UINT flags = menu->items[static_cast<size_t>(position)].flags;
+  return (flags & MF_POPUP) && !(flags & (MF_GRAYED | MF_DISABLED));
 }
 
 void MenuBarWidget::OpenNeighbour(int step) {
@@ -137,25 +145,63 @@ void MenuBarWidget::OpenNeighbour(int step) {
   const int index = static_cast<int>(current - slots_.begin());
   for (int tried = 1; tried < count; ++tried) {
     const size_t next = static_cast<size_t>((index + count + step * tried) % count);
-    const MenuItem& item = menu->items[slots_[next].position];
-    if ((item.flags & MF_POPUP) && !(item.flags & (MF_GRAYED | MF_DISABLED))) {
+    if (OpensPopup(slots_[next].position)) {
       OpenItem(slots_[next].position, true);
       return;
     }
   }
 }
 
+// The open pop-up has the mouse. Over another title of the bar, a move
+// (with or without the button held) opens that title's pop-up instead; a
+// press on the open title closes it, on another item opens or chooses
+// that item at once.
+bool MenuBarWidget::FollowMouse(QMenu& popup, QMouseEvent& event) {
+  const QPoint at = mapFromGlobal(event.globalPosition().toPoint());
+  if (!rect().contains(at)) return false;
+  const Slot* slot = SlotAt(at);
+  const int position = slot ? slot->position : -1;
+  if (event.type() == QEvent::MouseMove) {
+    if (position >= 0 && position != openPosition_ && OpensPopup(position)) OpenItem(position, false);
+    return true;
+  }
+  if (event.type() != QEvent::MouseButtonPress || event.button() != Qt::LeftButton) return true;
+  if (position < 0 || position == openPosition_) {
+    popup.close();
+    return true;
+  }
+  popup.close();
+  OpenItem(position, false);
+  return true;
+}
+
 bool MenuBarWidget::eventFilter(QObject* watched, QEvent* event) {
-  // Left and Right move from one pop-up of the bar to the next, unless
-  // Right opens a cascade.
   auto* popup = qobject_cast<QMenu*>(watched);
-  if (popup && popup == popup_ && event->type() == QEvent::KeyPress) {
-    int key = static_cast<QKeyEvent*>(event)->key();
-    QAction* active = popup->activeAction();
-    if (key == Qt::Key_Left || (key == Qt::Key_Right && !(active && active->menu()))) {
-      OpenNeighbour(key == Qt::Key_Left ? -1 : 1);
-      return true;
+  if (!popup || popup != popup_) return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      // Left and Right move from one pop-up of the bar to the next, unless
+      // Right opens a cascade; Escape goes back one level, to the title.
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      QAction* active = popup->activeAction();
+      if (key == Qt::Key_Left || (key == Qt::Key_Right && !(active && active->menu()))) {
+        OpenNeighbour(key == Qt::Key_Left ? -1 : 1);
+        return true;
+      }
+      if (key == Qt::Key_Escape && openedByKeyboard_) {
+        const int position = openPosition_;
+        popup->close();
+        EnterMenuMode(position);
+        return true;
+      }
+      break;
     }
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      if (FollowMouse(*popup, *static_cast<QMouseEvent*>(event))) return true;
+      break;
+    default: break;
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -33,6 +33,14 @@ class MenusTest : public ::testing::Test {
     return WaitForPopup(session, kavo.Pid());
   }
 
+  // Runs xdotool's mouse commands with the pointer put at the centre of a
+  // title of the bar first.
+  void MouseOnTitle(BarMenu menu, const std::string& then) {
+    session.Run("xdotool mousemove --window " + kavo.Window() + " " +
+                std::to_string(shownAtStart.MenuBarTextItems()[menu].Centre()) + " " +
+                std::to_string(shownAtStart.MenuBarCentreY()) + " " + then);
+  }
+
   // Clicks an item of an open pop-up, counting the items without separators.
   void ClickMenuItem(const std::string& popup, size_t item) {
     ASSERT_FALSE(popup.empty()) << "no pop-up";
@@ -149,6 +157,41 @@ TEST_F(MenusTest, ArrowsGoFromOneMenuToTheNext) {
   ASSERT_FALSE(dialog.empty()) << "from the first menu back round to the last";
   session.Key(dialog, "Escape");
   EXPECT_TRUE(session.WaitUntilHidden(dialog));
+}
+
+struct MouseSwitch {
+  const char* name;
+  std::function<void()> open;          // opens the file menu
+  std::function<void()> moveToGender;  // goes to the gender title
+};
+
+// With the file menu open, the gender menu opens as soon as the pointer
+// reaches its title, by hovering, by dragging or by one click; the file
+// menu closes.
+TEST_F(MenusTest, AnOpenMenuFollowsTheMouseToTheNextTitle) {
+  const MouseSwitch switches[] = {
+      {"hover", [this] { MouseOnTitle(kFileMenu, "click 1"); }, [this] { MouseOnTitle(kGenderMenu, ""); }},
+      {"drag with the button held", [this] { MouseOnTitle(kFileMenu, "mousedown 1"); },
+       [this] { MouseOnTitle(kGenderMenu, ""); }},
+      {"one click", [this] { MouseOnTitle(kFileMenu, "click 1"); }, [this] { MouseOnTitle(kGenderMenu, "click 1"); }},
+  };
+  for (const MouseSwitch& mouse : switches) {
+    SCOPED_TRACE(mouse.name);
+    ParkPointer(session);
+    session.Activate(kavo.Window());
+    mouse.open();
+    std::string file = WaitForPopup(session, kavo.Pid());
+    ASSERT_FALSE(file.empty()) << "the file menu";
+    ASSERT_EQ(MenuPicture(session.Capture(file)).CheckedItem(), -1) << "no check mark in the file menu";
+    mouse.moveToGender();
+    std::string gender = WaitForPopup(session, kavo.Pid(), {file});
+    session.Run("xdotool mouseup 1");
+    ASSERT_FALSE(gender.empty()) << "the gender menu opened";
+    EXPECT_TRUE(session.WaitUntilHidden(file));
+    EXPECT_EQ(MenuPicture(session.Capture(gender)).CheckedItem(), 0) << "the gender menu with its check mark";
+    PressKeys(session, "Escape");
+    EXPECT_TRUE(session.WaitUntilHidden(gender));
+  }
 }
 
 // Each switch opens a new pop-up in place of the old one; the old one must
