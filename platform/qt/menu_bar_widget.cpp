@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 #include "core/gdi/gdi_objects.h"
 #include "core/menus/menu_model.h"
@@ -117,6 +118,7 @@ void MenuBarWidget::OpenItem(int position, bool byKeyboard) {
   popup_ = popup;
   openPosition_ = position;
   openedByKeyboard_ = byKeyboard;
+  openedByHover_ = false;
   update();
   popup->popup(mapToGlobal(slot->rect.bottomLeft() + QPoint(0, 1)));
   if (byKeyboard) {
@@ -154,18 +156,22 @@ void MenuBarWidget::OpenNeighbour(int step) {
 
 // The open pop-up has the mouse. Over another title of the bar, a move
 // (with or without the button held) opens that title's pop-up instead; a
-// press on the open title closes it, on another item opens or chooses
-// that item at once.
+// press on another item opens or chooses it at once, on the open title
+// closes it, unless the pointer has just opened it on its way there.
 bool MenuBarWidget::FollowMouse(QMenu& popup, QMouseEvent& event) {
   const QPoint at = mapFromGlobal(event.globalPosition().toPoint());
   if (!rect().contains(at)) return false;
   const Slot* slot = SlotAt(at);
   const int position = slot ? slot->position : -1;
   if (event.type() == QEvent::MouseMove) {
-    if (position >= 0 && position != openPosition_ && OpensPopup(position)) OpenItem(position, false);
+    if (position >= 0 && position != openPosition_ && OpensPopup(position)) {
+      OpenItem(position, false);
+      openedByHover_ = true;
+    }
     return true;
   }
   if (event.type() != QEvent::MouseButtonPress || event.button() != Qt::LeftButton) return true;
+  if (position >= 0 && position == openPosition_ && std::exchange(openedByHover_, false)) return true;
   if (position < 0 || position == openPosition_) {
     popup.close();
     return true;

@@ -79,8 +79,9 @@ class MenuBarWidget : public QWidget {
   QPointer<QMenu> popup_;
   int openPosition_ = -1;
   bool openedByKeyboard_ = false;
-  int justClosed_ = -1;  // a click on the item whose pop-up it closed does not reopen it
-  int hot_ = -1;         // the slot selected in menu mode, -1 outside it
+  bool openedByHover_ = false;  // by the pointer passing over its title
+  int justClosed_ = -1;         // a click on the item whose pop-up it closed does not reopen it
+  int hot_ = -1;                // the slot selected in menu mode, -1 outside it
 };
 
 }  // namespace platform::qt
