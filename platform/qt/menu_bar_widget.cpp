@@ -13,6 +13,7 @@
 #include "core/menus/menu_model.h"
 #include "qt/menu_popup.h"
 #include "qt/surface_image.h"
+#include "qt/system_colours.h"
 #include "qt/system_font.h"
 #include "win16/system.h"
 
@@ -21,11 +22,6 @@ namespace {
 
 // Room on each side of a text item, half a full-width character.
 constexpr int kTextPadding = 8;
-
-QColor SystemColour(int index) {
-  COLORREF colour = GetSysColor(index);
-  return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-}
 
 const Surface* BitmapOf(const MenuItem& item) {
   return item.flags & MF_BITMAP ? FindGdi<Surface>(item.bitmap) : nullptr;

@@ -4,6 +4,7 @@
 // go from one menu to the next, and the blank items do nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,12 @@ namespace {
 
 constexpr Month kToday{2026, 12};
 enum BarMenu { kFileMenu = 0, kGenderMenu = 1, kHelpMenu = 2 };
+constexpr uint32_t kSystemHighlight = 0x000080;  // COLOR_HIGHLIGHT
+constexpr uint32_t kMenuColour = 0xC0C0C0;       // COLOR_MENU
+
+int CountOf(const Image& image, uint32_t colour) {
+  return static_cast<int>(std::count(image.pixels.begin(), image.pixels.end(), colour));
+}
 
 class MenusTest : public ::testing::Test {
  protected:
@@ -157,6 +164,51 @@ TEST_F(MenusTest, ArrowsGoFromOneMenuToTheNext) {
   ASSERT_FALSE(dialog.empty()) << "from the first menu back round to the last";
   session.Key(dialog, "Escape");
   EXPECT_TRUE(session.WaitUntilHidden(dialog));
+}
+
+// One highlight for the lists' selections, the bar's open title and the
+// drop-down's current item; the drop-down in the menu colour of the bar.
+TEST_F(MenusTest, MenusAndListsShareTheSystemColours) {
+  for (int list : {1, 2, 3}) EXPECT_EQ(shownAtStart.SelectionColour(list), kSystemHighlight) << "list " << list;
+  kavo.Key("alt+s");
+  std::string popup = WaitForPopup(session, kavo.Pid());
+  ASSERT_FALSE(popup.empty()) << "the gender menu, its first item current";
+  Image shown = session.WaitForCapture(popup, [](const Image& image) { return CountOf(image, kSystemHighlight) > 0; });
+  const int area = shown.width * shown.height;
+  EXPECT_GT(CountOf(shown, kMenuColour), area / 3) << "the menu colour";
+  EXPECT_GT(CountOf(shown, kSystemHighlight), area / 10) << "the current item";
+  const Image window = session.Capture(kavo.Window());
+  ASSERT_FALSE(window.pixels.empty());
+  EXPECT_EQ(window.At(shownAtStart.MenuBarTextItems()[kGenderMenu].first - 4, shownAtStart.MenuBarCentreY()),
+            kSystemHighlight)
+      << "the open title";
+  PressKeys(session, "Escape Escape");
+  EXPECT_TRUE(session.WaitUntilHidden(popup));
+}
+
+// The checked gender mode shows a check mark, not a ticked box: the left
+// edge of its ink is the start of the short stroke, not a box's side.
+TEST_F(MenusTest, TheCheckMarkIsAMarkNotABox) {
+  std::string popup = ClickMenu(kGenderMenu);
+  ASSERT_FALSE(popup.empty());
+  const Image image = session.Capture(popup);
+  MenuPicture menu(image);
+  ASSERT_EQ(menu.CheckedItem(), 0);
+  const int centre = menu.ItemCentres()[0];
+  int left = image.width, right = -1, top = image.height, bottom = -1;
+  auto ink = [&](int x, int y) { return image.At(x, y) != kMenuColour; };
+  for (int y = centre - 9; y <= centre + 9; ++y)
+    for (int x = 2; x < 24; ++x)
+      if (ink(x, y)) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+  ASSERT_GE(bottom - top, 4) << "a mark of some height";
+  int inkOnLeftEdge = 0;
+  for (int y = top; y <= bottom; ++y) inkOnLeftEdge += ink(left, y) ? 1 : 0;
+  EXPECT_LE(inkOnLeftEdge * 2, bottom - top + 1) << "ink down the whole left edge is a box";
+  PressKeys(session, "Escape");
+  EXPECT_TRUE(session.WaitUntilHidden(popup));
 }
 
 struct MouseSwitch {
