@@ -2,7 +2,6 @@
 // items without opening them until asked.
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTimer>
 
 #include "core/menus/menu_model.h"
 #include "qt/accessible_menu_bar.h"
@@ -112,14 +111,6 @@ void MenuBarWidget::keyPressEvent(QKeyEvent* event) {
 
 bool MenuBarWidget::event(QEvent* event) {
   if (event->type() == QEvent::WindowDeactivate && InMenuMode()) LeaveMenuMode(false);
-  // A drop-down that closes back to menu mode gives the window its
-  // activation back: a screen reader that reads the window then hears
-  // the selected title after it.
-  if (event->type() == QEvent::WindowActivate && InMenuMode() && AccessibilityListens())
-    QTimer::singleShot(0, this, [this] {
-      if (InMenuMode()) SayHot();
-    });
-
   return QWidget::event(event);
 }
 
