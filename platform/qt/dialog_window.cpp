@@ -49,7 +49,7 @@ bool IsDialogWindow(HWND hwnd) {
 
 void MakeModalToOwner(QWidget& window, HWND owner) {
   QWidget* ownerWindow = ShownOwner(owner);
-  window.setWindowModality(ownerWindow ? Qt::WindowModal : Qt::ApplicationModal);
+  window.setWindowModality(Qt::ApplicationModal);
   if (!ownerWindow) return;
   window.winId();
   window.windowHandle()->setTransientParent(ownerWindow->windowHandle());

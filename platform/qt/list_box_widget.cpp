@@ -13,6 +13,8 @@
 #include "qt/accessible_speech.h"
 #include "qt/accessible_windows.h"
 #include "qt/focus_rect_delegate.h"
+#include "qt/menu_bar_widget.h"
+#include "qt/top_level_widget.h"
 #include "win16/native_text.h"
 
 namespace platform::qt {
@@ -169,8 +171,12 @@ void ListBoxWidget::selectionChanged(const QItemSelection& selected, const QItem
 }
 
 // The focus, unless a modal window that has just opened is about to take
-// it: the window manager activates it a moment later.
-bool ListBoxWidget::HasKeyboard() const { return hasFocus() && !QApplication::activeModalWidget(); }
+// it (the window manager activates it a moment later) or the window's menu
+// bar has the keyboard in menu mode.
+bool ListBoxWidget::HasKeyboard() const {
+  auto* top = dynamic_cast<TopLevelWidget*>(window());
+  return hasFocus() && !QApplication::activeModalWidget() && !(top && top->MenuBar()->InMenuMode());
+}
 
 void ListBoxWidget::SayFocus() {
   if (!hasFocus()) return;

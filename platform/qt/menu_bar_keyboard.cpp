@@ -21,7 +21,9 @@ bool MenuBarWidget::Selectable(const Slot& slot) const {
   return (item.flags & MF_BITMAP) || !MenuItemText(item.text).trimmed().isEmpty();
 }
 
-void MenuBarWidget::EnterMenuMode() {
+void MenuBarWidget::EnterMenuMode(int position) {
+  for (size_t i = 0; i < slots_.size() && hot_ < 0; ++i)
+    if (slots_[i].position == position) hot_ = static_cast<int>(i);
   for (size_t i = 0; i < slots_.size() && hot_ < 0; ++i)
     if (Selectable(slots_[i])) hot_ = static_cast<int>(i);
   if (hot_ < 0) return;

@@ -7,11 +7,13 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 #include "core/gdi/gdi_objects.h"
 #include "core/menus/menu_model.h"
 #include "qt/menu_popup.h"
 #include "qt/surface_image.h"
+#include "qt/system_colours.h"
 #include "qt/system_font.h"
 #include "win16/system.h"
 
@@ -20,11 +22,6 @@ namespace {
 
 // Room on each side of a text item, half a full-width character.
 constexpr int kTextPadding = 8;
-
-QColor SystemColour(int index) {
-  COLORREF colour = GetSysColor(index);
-  return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-}
 
 const Surface* BitmapOf(const MenuItem& item) {
   return item.flags & MF_BITMAP ? FindGdi<Surface>(item.bitmap) : nullptr;
@@ -116,6 +113,8 @@ void MenuBarWidget::OpenItem(int position, bool byKeyboard) {
   });
   popup_ = popup;
   openPosition_ = position;
+  openedByKeyboard_ = byKeyboard;
+  openedByHover_ = false;
   update();
   popup->popup(mapToGlobal(slot->rect.bottomLeft() + QPoint(0, 1)));
   if (byKeyboard) {
@@ -125,6 +124,13 @@ void MenuBarWidget::OpenItem(int position, bool byKeyboard) {
         break;
       }
   }
+}
+
+bool MenuBarWidget::OpensPopup(int position) const {
+  const Menu* menu = FindMenu(GetMenu(hwnd_));
+  if (!menu) return false;
+  const UINT flags = menu->items[static_cast<size_t>(position)].flags;
+  return (flags & MF_POPUP) && !(flags & (MF_GRAYED | MF_DISABLED));
 }
 
 void MenuBarWidget::OpenNeighbour(int step) {
@@ -137,25 +143,67 @@ void MenuBarWidget::OpenNeighbour(int step) {
   const int index = static_cast<int>(current - slots_.begin());
   for (int tried = 1; tried < count; ++tried) {
     const size_t next = static_cast<size_t>((index + count + step * tried) % count);
-    const MenuItem& item = menu->items[slots_[next].position];
-    if ((item.flags & MF_POPUP) && !(item.flags & (MF_GRAYED | MF_DISABLED))) {
+    if (OpensPopup(slots_[next].position)) {
       OpenItem(slots_[next].position, true);
       return;
     }
   }
 }
 
-bool MenuBarWidget::eventFilter(QObject* watched, QEvent* event) {
-  // Left and Right move from one pop-up of the bar to the next, unless
-  // Right opens a cascade.
-  auto* popup = qobject_cast<QMenu*>(watched);
-  if (popup && popup == popup_ && event->type() == QEvent::KeyPress) {
-    int key = static_cast<QKeyEvent*>(event)->key();
-    QAction* active = popup->activeAction();
-    if (key == Qt::Key_Left || (key == Qt::Key_Right && !(active && active->menu()))) {
-      OpenNeighbour(key == Qt::Key_Left ? -1 : 1);
-      return true;
+// The open pop-up has the mouse. Over another title of the bar, a move
+// (with or without the button held) opens that title's pop-up instead; a
+// press on another item opens or chooses it at once, on the open title
+// closes it, unless the pointer has just opened it on its way there.
+bool MenuBarWidget::FollowMouse(QMenu& popup, QMouseEvent& event) {
+  const QPoint at = mapFromGlobal(event.globalPosition().toPoint());
+  if (!rect().contains(at)) return false;
+  const Slot* slot = SlotAt(at);
+  const int position = slot ? slot->position : -1;
+  if (event.type() == QEvent::MouseMove) {
+    if (position >= 0 && position != openPosition_ && OpensPopup(position)) {
+      OpenItem(position, false);
+      openedByHover_ = true;
     }
+    return true;
+  }
+  if (event.type() != QEvent::MouseButtonPress || event.button() != Qt::LeftButton) return true;
+  if (position >= 0 && position == openPosition_ && std::exchange(openedByHover_, false)) return true;
+  if (position < 0 || position == openPosition_) {
+    popup.close();
+    return true;
+  }
+  popup.close();
+  OpenItem(position, false);
+  return true;
+}
+
+bool MenuBarWidget::eventFilter(QObject* watched, QEvent* event) {
+  auto* popup = qobject_cast<QMenu*>(watched);
+  if (!popup || popup != popup_) return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      // Left and Right move from one pop-up of the bar to the next, unless
+      // Right opens a cascade; Escape goes back one level, to the title.
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      QAction* active = popup->activeAction();
+      if (key == Qt::Key_Left || (key == Qt::Key_Right && !(active && active->menu()))) {
+        OpenNeighbour(key == Qt::Key_Left ? -1 : 1);
+        return true;
+      }
+      if (key == Qt::Key_Escape && openedByKeyboard_) {
+        const int position = openPosition_;
+        popup->close();
+        EnterMenuMode(position);
+        return true;
+      }
+      break;
+    }
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      if (FollowMouse(*popup, *static_cast<QMouseEvent*>(event))) return true;
+      break;
+    default: break;
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -32,8 +32,9 @@ class MenuBarWidget : public QWidget {
   // items, past the blank ones; Down or Enter opens the selected title,
   // Enter chooses a bitmap item, a mnemonic letter opens its title, and
   // Escape leaves and gives the focus back to the window. The bar takes
-  // the keyboard meanwhile.
-  void EnterMenuMode();
+  // the keyboard meanwhile. Escape in a drop-down that the keyboard
+  // opened comes back to menu mode with the drop-down's title selected.
+  void EnterMenuMode(int position = -1);
   bool InMenuMode() const { return hot_ >= 0; }
   // Leaves menu mode; Escape gives the focus back to the window.
   void LeaveMenuMode(bool giveFocusBack);
@@ -66,6 +67,8 @@ class MenuBarWidget : public QWidget {
   const Slot* SlotAt(QPoint point) const;
   const Slot* SlotOf(int position) const;
   void OpenNeighbour(int step);
+  bool OpensPopup(int position) const;
+  bool FollowMouse(QMenu& popup, QMouseEvent& event);
   void PaintSlot(QPainter& painter, const Slot& slot);
   bool Selectable(const Slot& slot) const;
   void MoveHot(int step);
@@ -75,8 +78,10 @@ class MenuBarWidget : public QWidget {
   std::vector<Slot> slots_;
   QPointer<QMenu> popup_;
   int openPosition_ = -1;
-  int justClosed_ = -1;  // a click on the item whose pop-up it closed does not reopen it
-  int hot_ = -1;         // the slot selected in menu mode, -1 outside it
+  bool openedByKeyboard_ = false;
+  bool openedByHover_ = false;  // by the pointer passing over its title
+  int justClosed_ = -1;         // a click on the item whose pop-up it closed does not reopen it
+  int hot_ = -1;                // the slot selected in menu mode, -1 outside it
 };
 
 }  // namespace platform::qt

@@ -1,9 +1,12 @@
 #include "qt/menu_popup.h"
 
 #include <QMenu>
+#include <QPalette>
 
 #include "core/menus/menu_model.h"
+#include "qt/system_colours.h"
 #include "win16/native_text.h"
+#include "win16/system.h"
 
 namespace platform::qt {
 namespace {
@@ -44,6 +47,15 @@ QString MenuItemText(const std::string& shiftJis) {
 
 QMenu* BuildPopupMenu(HWND hwnd, HMENU menu, QWidget* parent) {
   auto* popup = new QMenu(parent);
+  popup->setStyle(MenuStyle());
+  QPalette palette = popup->palette();
+  palette.setColor(QPalette::Window, SystemColour(COLOR_MENU));
+  palette.setColor(QPalette::Base, SystemColour(COLOR_MENU));
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::Text, SystemColour(COLOR_MENUTEXT));
+    palette.setColor(group, QPalette::WindowText, SystemColour(COLOR_MENUTEXT));
+  }
+  popup->setPalette(palette);
   if (const Menu* record = FindMenu(menu))
     for (size_t i = 0; i < record->items.size(); ++i)
       AddItem(*popup, hwnd, menu, static_cast<int>(i), record->items[i]);

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "core/dialogs/message_box_model.h"
+#include "qt/dialog_window.h"
 #include "qt/hosted_windows.h"
 #include "qt/message_lines.h"
 #include "win16/native_text.h"
@@ -131,7 +132,7 @@ int MessageBoxes::Open(const MessageBoxRequest& request, const std::function<voi
   QWidget* owner = OwnerWidget(request.owner);
   auto* box = new MessageBoxWindow(owner, MessageBoxEscapeAnswer(request.flags) != 0);
   box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+  MakeModalToOwner(*box, request.owner);
   box->setWindowTitle(FromShiftJis(request.caption));
   box->setTextFormat(Qt::PlainText);
   box->setIcon(IconOf(request.flags));

@@ -19,6 +19,7 @@
 #include "qt/private_runtime_dir.h"
 #include "qt/qt_host.h"
 #include "qt/qt_start.h"
+#include "qt/system_colours.h"
 #include "qt/system_font.h"
 #include "win16/clock.h"
 #include "win16/entry.h"
@@ -56,6 +57,7 @@ int RunProgram(int argc, char** argv, const ProgramRun& run) {
   QGuiApplication::setDesktopFileName(QStringLiteral("kavo"));
   InstallJapaneseQtTexts();
   QApplication::setFont(SystemFont());
+  UseSystemHighlight();
   QtHost host;
   host.AnswerMessageBoxesAtOnce(run.offscreen);
   SetHost(&host);

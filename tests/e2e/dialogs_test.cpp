@@ -163,6 +163,43 @@ TEST_F(DialogsTest, KeysDoNotReachTheMainWindowWhileADialogIsOpen) {
       << "the same key, once it may";
 }
 
+struct ModalWindow {
+  const char* name;
+  const char* keys;     // opens it from the main window
+  const char* caption;  // its caption
+};
+
+// A modal dialog or box owns the keyboard: a click on the main window
+// leaves it active, and Return, pressed without pointing it anywhere,
+// closes it.
+TEST_F(DialogsTest, AClickOnTheMainWindowLeavesTheKeyboardWithTheModalWindow) {
+  ScopedEnvironment chosen("KAVO_EDITOR", "/nonexistent/kavo-editor");
+  Start();
+  ASSERT_EQ(kavo->WaitForCaption(Caption(kToday)), Caption(kToday));
+  const ModalWindow windows[] = {
+      {"the about box", "alt+h a", "KAVO.EXE について…"},
+      {"a message box", "alt+f e", "エラー"},
+  };
+  for (const ModalWindow& modal : windows) {
+    SCOPED_TRACE(modal.name);
+    kavo->Key(modal.keys);
+    std::string dialog = WaitForDialog(modal.caption);
+    ASSERT_FALSE(dialog.empty());
+    ASSERT_TRUE(session.WaitUntilActive(dialog));
+    // Low in the main window's client area, which the centred dialog
+    // leaves free.
+    const ScreenRect main = ScreenGeometry(session, kavo->Window());
+    ClickOnScreen(session, main.x + 10, main.y + main.height - 10);
+    EXPECT_FALSE(kavo::test::PollUntil([&] { return session.ActiveWindow() != dialog; }, 1000))
+        << "the click made another window active";
+    PressKeys(session, "Return");
+    if (session.WaitUntilHidden(dialog)) continue;
+    ADD_FAILURE() << "Return did not reach the dialog";
+    session.Key(dialog, "Escape");
+    ASSERT_TRUE(session.WaitUntilHidden(dialog));
+  }
+}
+
 // Waits until the dialog has finished showing what it reads from disk: it
 // looks different from before, and three captures in a row are alike (the
 // list may empty itself first, and fill a moment later).

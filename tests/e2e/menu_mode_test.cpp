@@ -23,13 +23,16 @@ class MenuModeTest : public ::testing::Test {
     ASSERT_EQ(shownAtStart.MenuBarTextItems().size(), 3u);
   }
   // Whether the first title of the bar shows the highlight, in the padding
-  // left of its text.
-  bool FirstTitleSelected() {
+  // left of its text, once it shows it (or, for `selected` false, once it
+  // no longer does).
+  bool FirstTitleSelected(bool selected = true) {
     const Extent title = shownAtStart.MenuBarTextItems()[0];
-    Image shown = session.WaitForCapture(kavo.Window(), [&](const Image& image) {
+    auto highlighted = [&](const Image& image) {
       return !image.pixels.empty() && image.At(title.first - 4, shownAtStart.MenuBarCentreY()) == kHighlight;
-    });
-    return !shown.pixels.empty() && shown.At(title.first - 4, shownAtStart.MenuBarCentreY()) == kHighlight;
+    };
+    Image shown = session.WaitForCapture(
+        kavo.Window(), [&](const Image& image) { return !image.pixels.empty() && highlighted(image) == selected; });
+    return highlighted(shown);
   }
   void ExpectDialog(const char* caption) {
     std::string dialog = session.WaitForWindowNamed(kavo.Pid(), caption);
@@ -77,6 +80,37 @@ TEST_F(MenuModeTest, EscapeGivesTheFocusBackToTheCurrentList) {
   // The keys are handled in order: once Down has moved the list, both N
   // have been handled, and only the one after Escape changed the month.
   EXPECT_EQ(kavo.Caption(), Caption({2027, 1})) << "menu mode keeps the keys from the accelerators";
+}
+
+struct DropDownRoute {
+  const char* name;
+  const char* keys;
+};
+
+// Escape goes back one level at a time: the drop-down closes and leaves
+// its title selected, the next Escape leaves menu mode, and only then
+// does Escape reach the window as 今月に戻る.
+TEST_F(MenuModeTest, EscapeClosesTheDropDownFirstAndThenLeavesMenuMode) {
+  const DropDownRoute routes[] = {{"Alt then Return", "alt Return"}, {"Alt+F", "alt+f"}};
+  for (const DropDownRoute& route : routes) {
+    SCOPED_TRACE(route.name);
+    kavo.Key("n n");
+    ASSERT_EQ(kavo.WaitForCaption(Caption({2027, 2})), Caption({2027, 2}));
+    kavo.Key(route.keys);
+    std::string popup = WaitForPopup(session, kavo.Pid());
+    ASSERT_FALSE(popup.empty()) << "the file menu";
+    PressKeys(session, "Escape");
+    EXPECT_TRUE(session.WaitUntilHidden(popup));
+    EXPECT_TRUE(FirstTitleSelected()) << "the title stays selected";
+    PressKeys(session, "Escape");
+    EXPECT_FALSE(FirstTitleSelected(false)) << "the second Escape leaves menu mode";
+    // The program takes its keys in order: had the second Escape reached
+    // the window as 今月に戻る, the next month would now be January.
+    kavo.Key("n");
+    EXPECT_EQ(kavo.WaitForCaption(Caption({2027, 3})), Caption({2027, 3})) << "no Escape reached the window";
+    kavo.Key("Escape");
+    EXPECT_EQ(kavo.WaitForCaption(Caption(kToday)), Caption(kToday)) << "the window has the keys again";
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // go from one menu to the next, and the blank items do nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,12 @@ namespace {
 
 constexpr Month kToday{2026, 12};
 enum BarMenu { kFileMenu = 0, kGenderMenu = 1, kHelpMenu = 2 };
+constexpr uint32_t kSystemHighlight = 0x000080;  // COLOR_HIGHLIGHT
+constexpr uint32_t kMenuColour = 0xC0C0C0;       // COLOR_MENU
+
+int CountOf(const Image& image, uint32_t colour) {
+  return static_cast<int>(std::count(image.pixels.begin(), image.pixels.end(), colour));
+}
 
 class MenusTest : public ::testing::Test {
  protected:
@@ -31,6 +38,14 @@ class MenusTest : public ::testing::Test {
   std::string ClickMenu(BarMenu menu) {
     kavo.ClickAt(shownAtStart.MenuBarTextItems()[menu].Centre(), shownAtStart.MenuBarCentreY());
     return WaitForPopup(session, kavo.Pid());
+  }
+
+  // Runs xdotool's mouse commands with the pointer put at the centre of a
+  // title of the bar first.
+  void MouseOnTitle(BarMenu menu, const std::string& then) {
+    session.Run("xdotool mousemove --window " + kavo.Window() + " " +
+                std::to_string(shownAtStart.MenuBarTextItems()[menu].Centre()) + " " +
+                std::to_string(shownAtStart.MenuBarCentreY()) + " " + then);
   }
 
   // Clicks an item of an open pop-up, counting the items without separators.
@@ -150,6 +165,86 @@ TEST_F(MenusTest, ArrowsGoFromOneMenuToTheNext) {
   ASSERT_FALSE(dialog.empty()) << "from the first menu back round to the last";
   session.Key(dialog, "Escape");
   EXPECT_TRUE(session.WaitUntilHidden(dialog)) << "the dialog stayed open";
+}
+
+// One highlight for the lists' selections, the bar's open title and the
+// drop-down's current item; the drop-down in the menu colour of the bar.
+TEST_F(MenusTest, MenusAndListsShareTheSystemColours) {
+  for (int list : {1, 2, 3}) EXPECT_EQ(shownAtStart.SelectionColour(list), kSystemHighlight) << "list " << list;
+  kavo.Key("alt+s");
+  std::string popup = WaitForPopup(session, kavo.Pid());
+  ASSERT_FALSE(popup.empty()) << "the gender menu, its first item current";
+  Image shown = session.WaitForCapture(popup, [](const Image& image) { return CountOf(image, kSystemHighlight) > 0; });
+  const int area = shown.width * shown.height;
+  EXPECT_GT(CountOf(shown, kMenuColour), area / 3) << "the menu colour";
+  EXPECT_GT(CountOf(shown, kSystemHighlight), area / 10) << "the current item";
+  const Image window = session.Capture(kavo.Window());
+  ASSERT_FALSE(window.pixels.empty());
+  EXPECT_EQ(window.At(shownAtStart.MenuBarTextItems()[kGenderMenu].first - 4, shownAtStart.MenuBarCentreY()),
+            kSystemHighlight)
+      << "the open title";
+  PressKeys(session, "Escape Escape");
+  EXPECT_TRUE(session.WaitUntilHidden(popup));
+}
+
+// The checked gender mode shows a check mark, not a ticked box: the left
+// edge of its ink is the start of the short stroke, not a box's side.
+TEST_F(MenusTest, TheCheckMarkIsAMarkNotABox) {
+  std::string popup = ClickMenu(kGenderMenu);
+  ASSERT_FALSE(popup.empty());
+  const Image image = session.Capture(popup);
+  MenuPicture menu(image);
+  ASSERT_EQ(menu.CheckedItem(), 0);
+  const int centre = menu.ItemCentres()[0];
+  int left = image.width, right = -1, top = image.height, bottom = -1;
+  auto ink = [&](int x, int y) { return image.At(x, y) != kMenuColour; };
+  for (int y = centre - 9; y <= centre + 9; ++y)
+    for (int x = 2; x < 24; ++x)
+      if (ink(x, y)) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+  ASSERT_GE(bottom - top, 4) << "a mark of some height";
+  int inkOnLeftEdge = 0;
+  for (int y = top; y <= bottom; ++y) inkOnLeftEdge += ink(left, y) ? 1 : 0;
+  EXPECT_LE(inkOnLeftEdge * 2, bottom - top + 1) << "ink down the whole left edge is a box";
+  PressKeys(session, "Escape");
+  EXPECT_TRUE(session.WaitUntilHidden(popup));
+}
+
+struct MouseSwitch {
+  const char* name;
+  std::function<void()> open;          // opens the file menu
+  std::function<void()> moveToGender;  // goes to the gender title
+};
+
+// With the file menu open, the gender menu opens as soon as the pointer
+// reaches its title, by hovering, by dragging or by one click; the file
+// menu closes.
+TEST_F(MenusTest, AnOpenMenuFollowsTheMouseToTheNextTitle) {
+  const MouseSwitch switches[] = {
+      {"hover", [this] { MouseOnTitle(kFileMenu, "click 1"); }, [this] { MouseOnTitle(kGenderMenu, ""); }},
+      {"drag with the button held", [this] { MouseOnTitle(kFileMenu, "mousedown 1"); },
+       [this] { MouseOnTitle(kGenderMenu, ""); }},
+      {"one click", [this] { MouseOnTitle(kFileMenu, "click 1"); }, [this] { MouseOnTitle(kGenderMenu, "click 1"); }},
+  };
+  for (const MouseSwitch& mouse : switches) {
+    SCOPED_TRACE(mouse.name);
+    ParkPointer(session);
+    session.Activate(kavo.Window());
+    mouse.open();
+    std::string file = WaitForPopup(session, kavo.Pid());
+    ASSERT_FALSE(file.empty()) << "the file menu";
+    ASSERT_EQ(MenuPicture(session.Capture(file)).CheckedItem(), -1) << "no check mark in the file menu";
+    mouse.moveToGender();
+    std::string gender = WaitForPopup(session, kavo.Pid(), {file});
+    session.Run("xdotool mouseup 1");
+    ASSERT_FALSE(gender.empty()) << "the gender menu opened";
+    EXPECT_TRUE(session.WaitUntilHidden(file));
+    EXPECT_EQ(MenuPicture(session.Capture(gender)).CheckedItem(), 0) << "the gender menu with its check mark";
+    PressKeys(session, "Escape");
+    EXPECT_TRUE(session.WaitUntilHidden(gender));
+  }
 }
 
 // Each switch opens a new pop-up in place of the old one; the old one must

@@ -151,11 +151,13 @@ TEST_F(OrcaTest, MenuModeSaysEachTitleAndEscapeGivesTheListBack) {
   PressAndHear(window_, "Escape", {"中の名簿.", "森川 由美子"});
 }
 
-// Closing a menu gives the list back, its person with the month.
+// Closing a menu says its title, selected again, and leaving the bar then
+// gives the list back, its person with the month.
 TEST_F(OrcaTest, ClosingAMenuGivesTheListBack) {
   ASSERT_NO_FATAL_FAILURE(WaitUntilStarted());
   PressAndHear(window_, "alt+h", {"キーボードアサイン(K)"});
   PressAndHear(session_.ActiveWindow(), "Down Down", {"各リズムについて解説(R)"});
+  PressAndHear(session_.ActiveWindow(), "Escape", {"ヘルプ(H)"});
   PressAndHear(session_.ActiveWindow(), "Escape", {"中の名簿.", "森川 由美子", "2026年12月。今日20日："});
 }
 

@@ -66,6 +66,11 @@ int MainWindowPicture::SelectedRow(int list) const {
   return (band.top - ListTop(list) - 1) / band.height;
 }
 
+uint32_t MainWindowPicture::SelectionColour(int list) const {
+  Band band = SelectionBand(list);
+  return band.top < 0 || band.height == 0 ? 0 : image_.At(kBandColumn, band.top + band.height / 2);
+}
+
 std::vector<int> MainWindowPicture::SelectedRows() const { return {SelectedRow(1), SelectedRow(2), SelectedRow(3)}; }
 
 int MainWindowPicture::FocusedList() const {

@@ -38,6 +38,8 @@ class MainWindowPicture {
   // place from the top of the list; -1 when nothing is selected.
   int SelectedRow(int list) const;
   std::vector<int> SelectedRows() const;
+  // The colour that a list's selection is filled with; 0 for none.
+  uint32_t SelectionColour(int list) const;
   // The list whose selection is drawn differently from the other two,
   // as Qt draws the focused list's; 0 when no list stands out.
   int FocusedList() const;

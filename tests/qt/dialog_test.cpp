@@ -95,7 +95,7 @@ TEST_F(DialogTest, ItShowsModallyOverItsDisabledOwnerWithItsControlsAtTheirPixel
     ownerEnabled = platform::FindWindowRecord(owner)->enabled;
     EXPECT_TRUE(top->isVisible());
     EXPECT_EQ(top->windowType(), Qt::Dialog);
-    EXPECT_EQ(top->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(top->windowModality(), Qt::ApplicationModal) << "a click on the owner leaves the dialog active";
     EXPECT_EQ(top->windowHandle()->transientParent(), WidgetOf(owner)->windowHandle());
     EXPECT_EQ(top->windowTitle(), QStringLiteral("ダイアログ"));
     EndDialog(dialog, 1);

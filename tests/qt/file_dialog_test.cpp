@@ -111,7 +111,7 @@ TEST_F(FileDialogTest, ItListsBirthdayFilesInAnyCaseAndAddsTheDefaultExtensionTo
   EXPECT_EQ(filters, (QStringList{QStringLiteral("KAVOﾃﾞｰﾀﾌｧｲﾙ(*.BIR) (*.[bB][iI][rR])"),
                                   QStringLiteral("すべてのﾌｧｲﾙ(*.*) (*.*)")}));
   EXPECT_EQ(names, (QStringList{QStringLiteral("KAVO.BIR"), QStringLiteral("family.bir")}));
-  EXPECT_EQ(modality, Qt::WindowModal);
+  EXPECT_EQ(modality, Qt::ApplicationModal) << "a click on the owner leaves the dialog active";
   EXPECT_TRUE(transientToOwner);
   EXPECT_FALSE(ownerEnabled);
   EXPECT_TRUE(platform::FindWindowRecord(owner)->enabled);

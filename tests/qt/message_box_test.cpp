@@ -77,7 +77,7 @@ TEST_F(MessageBoxTest, TheQuestionShowsModallyWhileTheLoopRuns) {
   EXPECT_EQ(seen.buttons.size(), 2);
   EXPECT_TRUE(seen.buttons.contains(QStringLiteral("はい(&Y)")) && seen.buttons.contains(QStringLiteral("いいえ(&N)")));
   EXPECT_EQ(seen.icon, QMessageBox::Question);
-  EXPECT_EQ(seen.modality, Qt::WindowModal);
+  EXPECT_EQ(seen.modality, Qt::ApplicationModal) << "a click on the owner leaves the box active";
   EXPECT_TRUE(seen.postedHandled) << "posted messages wait until the box is gone";
   EXPECT_TRUE(seen.panelPainted) << "paints wait until the box is gone";
   EXPECT_TRUE(seen.ownerLooksEnabled) << "the owner is greyed out";
