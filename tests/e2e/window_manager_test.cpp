@@ -8,9 +8,9 @@
 #include <signal.h>
 
 #include <cstdio>
-#include <map>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <regex>
 #include <sstream>
