@@ -250,20 +250,20 @@ TEST_F(MenusTest, AnOpenMenuFollowsTheMouseToTheNextTitle) {
 // Each switch opens a new pop-up in place of the old one; the old one must
 // go with its X window, or a long session piles them up.
 TEST_F(MenusTest, SwitchingMenusLeavesNoWindowBehind) {
-  auto switchAndChoose = [&](int switches) {
+  auto switchAndLeave = [&](int switches, Month next) {
     kavo.Key("alt+f");
     std::string rights;
     for (int i = 0; i < switches; ++i) rights += " Right";
-    PressKeys(session, "--delay 15" + rights + " Return");
-    // From the file menu, two steps right is the help menu: its first item.
-    std::string dialog = session.WaitForWindowNamed(kavo.Pid(), "キーボードアサイン", 20000);
-    ASSERT_FALSE(dialog.empty()) << "every switch arrived, the last on the help menu";
-    session.Key(dialog, "Escape");
-    ASSERT_TRUE(session.WaitUntilHidden(dialog));
+    // The first Escape closes the drop-down, the second leaves menu mode.
+    PressKeys(session, "--delay 15" + rights + " Escape Escape");
+    // The program takes its keys in order: once N shows the next month,
+    // every switch has been handled and menu mode has ended.
+    kavo.Key("n");
+    ASSERT_EQ(kavo.WaitForCaption(Caption(next)), Caption(next)) << "menu mode ended after the switches";
   };
-  switchAndChoose(2);
+  switchAndLeave(2, {2027, 1});
   const size_t before = WindowCount(session, kavo.Pid());
-  switchAndChoose(200);
+  switchAndLeave(200, {2027, 2});
   size_t after = 0;
   kavo::test::PollUntil([&] { return (after = WindowCount(session, kavo.Pid())) <= before; }, 3000, 50);
   EXPECT_LE(after, before) << "X windows of the program before and after 200 switches";
