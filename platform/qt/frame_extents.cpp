@@ -1,13 +1,10 @@
 #include "qt/frame_extents.h"
 
-#include <QGuiApplication>
-
-#include <xcb/xcb.h>
-
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <thread>
+
+#include "qt/x11_connection.h"
 
 namespace platform::qt {
 namespace {
@@ -17,17 +14,9 @@ namespace {
 constexpr auto kAnswerTime = std::chrono::milliseconds(200);
 constexpr auto kPollStep = std::chrono::milliseconds(2);
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-  xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-  std::free(reply);
-  return atom;
-}
-
 // Whether the root window's _NET_SUPPORTED names the atom.
 bool Supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t atom) {
-  xcb_atom_t supported = Atom(connection, "_NET_SUPPORTED");
+  xcb_atom_t supported = InternAtom(connection, "_NET_SUPPORTED");
   xcb_get_property_reply_t* reply = xcb_get_property_reply(
       connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr);
   bool found = false;
@@ -63,15 +52,13 @@ xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
 }  // namespace
 
 QMargins DesktopFrameExtents(QWidget& window) {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  // The offscreen platform answers for X11 too, without a connection.
-  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  xcb_connection_t* connection = X11Connection();
   if (!connection || !window.isWindow()) return {};
   const auto id = static_cast<xcb_window_t>(window.winId());
-  const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+  const xcb_atom_t extents = InternAtom(connection, "_NET_FRAME_EXTENTS");
   QMargins margins;
   if (extents == XCB_ATOM_NONE || ReadExtents(connection, id, extents, margins)) return margins;
-  const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+  const xcb_atom_t request = InternAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
   const xcb_window_t root = RootOf(connection, id);
   if (request == XCB_ATOM_NONE || root == XCB_WINDOW_NONE || !Supported(connection, root, request)) return {};
   xcb_client_message_event_t message{};

@@ -1,7 +1,6 @@
 #include "qt/legacy_window_name.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWindow>
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <xcb/xcb.h>
 
 #include "core/kernel/text_converter.h"
+#include "qt/x11_connection.h"
 
 namespace platform::qt {
 namespace {
@@ -65,19 +65,13 @@ xcb_atom_t CompoundTextAtom(xcb_connection_t* connection) {
   static xcb_connection_t* asked = nullptr;
   static xcb_atom_t atom = XCB_ATOM_NONE;
   if (connection == asked) return atom;
-  constexpr char kName[] = "COMPOUND_TEXT";
-  xcb_intern_atom_reply_t* reply =
-      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
-  atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-  asked = reply ? connection : nullptr;
-  std::free(reply);
+  atom = InternAtom(connection, "COMPOUND_TEXT");
+  asked = atom != XCB_ATOM_NONE ? connection : nullptr;
   return atom;
 }
 
 void WriteLegacyName(QWidget& window) {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  // The offscreen platform answers for X11 too, without a connection.
-  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  xcb_connection_t* connection = X11Connection();
   if (!connection || !window.windowHandle() || !window.windowHandle()->handle()) return;
   LegacyName name = EncodeLegacyName(window.windowHandle()->title());
   xcb_atom_t type = name.compoundText ? CompoundTextAtom(connection) : xcb_atom_t{XCB_ATOM_STRING};
