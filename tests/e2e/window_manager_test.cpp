@@ -195,24 +195,23 @@ TEST_F(WindowManagerTest, TheMainWindowAndItsDialogsShowTheProgramsIcon) {
     SCOPED_TRACE("the main window");
     ExpectTheProgramsIcon(session, kavo->Window());
   }
-  kavo->Key("alt+h a");
-  std::string dialog = session.WaitForWindowNamed(kavo->Pid(), "KAVO.EXE について…");
-  ASSERT_FALSE(dialog.empty());
-  {
-    SCOPED_TRACE("the About box");
+  const struct {
+    const char* name;
+    const char* keys;     // open it from the main window
+    const char* caption;  // its caption
+  } dialogs[] = {
+      {"the About box", "alt+h a", "KAVO.EXE について…"},
+      {"the file dialog", "alt+f o", "誕生日データの読込み"},
+  };
+  for (const auto& shown : dialogs) {
+    SCOPED_TRACE(shown.name);
+    kavo->Key(shown.keys);
+    std::string dialog = session.WaitForWindowNamed(kavo->Pid(), shown.caption);
+    ASSERT_FALSE(dialog.empty());
     ExpectTheProgramsIcon(session, dialog);
+    session.Key(dialog, "Escape");
+    EXPECT_TRUE(session.WaitUntilHidden(dialog));
   }
-  session.Key(dialog, "Escape");
-  EXPECT_TRUE(session.WaitUntilHidden(dialog));
-  kavo->Key("alt+f o");
-  std::string files = session.WaitForWindowNamed(kavo->Pid(), "誕生日データの読込み");
-  ASSERT_FALSE(files.empty());
-  {
-    SCOPED_TRACE("the file dialog");
-    ExpectTheProgramsIcon(session, files);
-  }
-  session.Key(files, "Escape");
-  EXPECT_TRUE(session.WaitUntilHidden(files));
 }
 
 }  // namespace
