@@ -12,7 +12,7 @@ namespace {
 // A window manager answers the request at once; one that has not in this
 // time gives no frame to place by.
 constexpr auto kAnswerTime = std::chrono::milliseconds(200);
-constexpr auto kPollStep = std::chrono::milliseconds(2);
+constexpr auto kPollStep = std::chrono::microseconds(200);
 
 // Whether the root window's _NET_SUPPORTED names the atom.
 bool Supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t atom) {
