@@ -18,9 +18,9 @@ constexpr int kGenderMenuPosition = 1;
 LRESULT OnListNotification(HWND hwnd, WPARAM id, LPARAM lParam) {
   const AppState& app = App();
   if (HIWORD(lParam) == LBN_SELCHANGE) {
-    for (int k = 1; k <= 3; ++k) {
-      if (LOWORD(lParam) == app.NameLists[k - 1]) {
-        ApplyListSelection(k);
+    for (ListPosition position : {kUpper, kMiddle, kLower}) {
+      if (LOWORD(lParam) == app.NameLists[position]) {
+        ApplyListSelection(position);
         return 0;
       }
     }

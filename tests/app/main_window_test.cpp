@@ -95,7 +95,7 @@ TEST_F(MainWindowTest, TwoEntriesLeaveTheLowerListEmptyAndItsPairInvalid) {
 TEST_F(MainWindowTest, SameEntryInTwoListsMakesThePairInvalid) {
   Start(WriteBirthdayFile("KAVO.BIR", kThreePeople));
   TakePanelMessages();
-  UserSelects(1, 1);
+  UserSelects(kUpper, 1);
   std::vector<PanelMessage> sent = TakePanelMessages();
   ASSERT_GE(sent.size(), 1u);
   EXPECT_EQ(sent[0].panel, App().CompatibilityPanels[0]);
@@ -107,7 +107,7 @@ TEST_F(MainWindowTest, LowerSelectionRepaintsBothPairsAndTheLowerChartOnly) {
   Start(WriteBirthdayFile("KAVO.BIR", kThreePeople));
   TakePanelMessages();
   ForgetPaints();
-  UserSelects(3, 0);
+  UserSelects(kLower, 0);
   const AppState& app = App();
   EXPECT_EQ(app.FocusIndex, 3);
   std::vector<PanelMessage> sent = TakePanelMessages();
