@@ -163,7 +163,7 @@ TEST_F(MainWindowTest, ChangedFileReloadedOnYesWithNewNumbersAndNoSplit) {
   EXPECT_EQ(boxes_.size(), 1u) << "a reload reports no empty data";
   EXPECT_EQ(Caption(), "２０２６年１２月 - 新しい");
   const AppState& app = App();
-  EXPECT_EQ(app.UpperLowerFilter, 0);
+  EXPECT_EQ(app.UpperLowerFilter, kSexNotGiven);
   EXPECT_EQ(Count(app.NameLists[1]), 1);
   EXPECT_GT(app.Selections[0].sequence, lastSequence) << "the counter goes on across reads";
 }
