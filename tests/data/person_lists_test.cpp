@@ -7,6 +7,7 @@
 #include "data/person_lists.h"
 #include "state/app_state.h"
 #include "tests/data/data_test_support.h"
+#include "tests/support/row_name.h"
 
 namespace kavo {
 namespace {
@@ -154,8 +155,7 @@ TEST_P(ReadSelectionTest, ReadsTheNumbers) {
   EXPECT_EQ(Fields(ReadSelection(list.handle())), c.fields);
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, ReadSelectionTest, ::testing::ValuesIn(kEntryCases),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Entries, ReadSelectionTest, ::testing::ValuesIn(kEntryCases), kavo::test::RowName());
 
 TEST(FillNameListTest, SexComesFromTheTabLetterTabBytes) {
   testing::ListBox master, males, females;
