@@ -18,9 +18,9 @@ constexpr int kGenderMenuPosition = 1;
 LRESULT OnListNotification(HWND hwnd, WPARAM id, LPARAM lParam) {
   const AppState& app = App();
   if (HIWORD(lParam) == LBN_SELCHANGE) {
-    for (int k = 1; k <= 3; ++k) {
-      if (LOWORD(lParam) == app.NameLists[k - 1]) {
-        ApplyListSelection(k);
+    for (ListPosition position : {kUpper, kMiddle, kLower}) {
+      if (LOWORD(lParam) == app.NameLists[position]) {
+        ApplyListSelection(position);
         return 0;
       }
     }
@@ -84,13 +84,28 @@ void OnEditor(HWND hwnd) {
     MessageBox(hwnd, "メモ帳が起動できません", nullptr, MB_OK | MB_ICONHAND);
 }
 
+// The sex filters of a gender mode; not given lets every entry through.
+struct GenderFilters {
+  SexCode upperLower;
+  SexCode middle;
+};
+
+GenderFilters FiltersOf(WORD command) {
+  switch (command) {
+    case kCommandMaleFemaleMale: return {kSexMale, kSexFemale};
+    case kCommandFemaleMaleFemale: return {kSexFemale, kSexMale};
+    default: return {kSexNotGiven, kSexNotGiven};
+  }
+}
+
 void OnGenderMode(HWND hwnd, WORD command) {
   HMENU genderMenu = GetSubMenu(GetMenu(hwnd), kGenderMenuPosition);
   for (UINT item : {kCommandNoGenderSplit, kCommandMaleFemaleMale, kCommandFemaleMaleFemale})
     CheckMenuItem(genderMenu, item, MF_BYCOMMAND | MF_UNCHECKED);
   AppState& app = App();
-  app.UpperLowerFilter = command == kCommandMaleFemaleMale ? 1 : command == kCommandFemaleMaleFemale ? 2 : 0;
-  app.MiddleFilter = command == kCommandMaleFemaleMale ? 2 : command == kCommandFemaleMaleFemale ? 1 : 0;
+  const GenderFilters filters = FiltersOf(command);
+  app.UpperLowerFilter = static_cast<uint8_t>(filters.upperLower);
+  app.MiddleFilter = static_cast<uint8_t>(filters.middle);
   CheckMenuItem(genderMenu, command, MF_BYCOMMAND | MF_CHECKED);
   RefillNameLists();
   RefreshCompatibility();

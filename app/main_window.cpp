@@ -162,12 +162,12 @@ void RefreshCharts() {
   for (int position : {kUpper, kMiddle, kLower}) SendPerson(position);
 }
 
-void ApplyListSelection(int k) {
+void ApplyListSelection(ListPosition position) {
   AppState& app = App();
-  app.FocusIndex = static_cast<int8_t>(k);
-  app.Selections[k - 1] = ReadSelection(app.NameLists[k - 1]);
+  app.FocusIndex = FocusIndexOf(position);
+  app.Selections[position] = ReadSelection(app.NameLists[position]);
   RefreshCompatibility();
-  SendPerson(k - 1);
+  SendPerson(position);
 }
 
 void UpdateCaption() {
@@ -178,8 +178,7 @@ void UpdateCaption() {
 
 void FocusCurrentList() {
   const AppState& app = App();
-  int position = app.FocusIndex == 1 ? kUpper : app.FocusIndex == 2 ? kMiddle : kLower;
-  SetFocus(app.NameLists[position]);
+  SetFocus(app.NameLists[ListPositionOfFocus(app.FocusIndex)]);
 }
 
 LRESULT MAINWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -4,6 +4,7 @@
 // in commands.h, the reading and watching of its data file in data_file.h.
 #pragma once
 
+#include "state/app_state.h"
 #include "win16.h"
 
 namespace kavo {
@@ -18,8 +19,9 @@ LRESULT MAINWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 void RefreshCompatibility();
 void RefreshCharts();
-// k: 1 upper, 2 middle, 3 lower name list.
-void ApplyListSelection(int k);
+// Makes that list the focused one, reads its selection and refreshes both
+// compatibility panels and its chart.
+void ApplyListSelection(ListPosition position);
 void UpdateCaption();
 void FocusCurrentList();
 // Repaints a panel at once after it has been sent new data.

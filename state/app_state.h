@@ -1,8 +1,9 @@
 // The one set of process-wide state that the shell, the birthday data and
 // the panels share: today's date, the month shown, the data file and its
 // title, the caption, the selected people, the child windows and the
-// bitmaps drawn on every repaint. It holds no logic; the modules that own a
-// variable change it, the others only read it.
+// bitmaps drawn on every repaint. It holds no logic beyond converting
+// between the two counts of the name lists; the modules that own a variable
+// change it, the others only read it.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +35,13 @@ struct OpenFileState {
 };
 
 enum ListPosition : int { kUpper = 0, kMiddle = 1, kLower = 2 };
+
+// FocusIndex counts the name lists from 1; the arrays below count them by
+// ListPosition from 0. Anything but 1 or 2 means the lower list.
+constexpr ListPosition ListPositionOfFocus(int8_t focusIndex) {
+  return focusIndex == 1 ? kUpper : focusIndex == 2 ? kMiddle : kLower;
+}
+constexpr int8_t FocusIndexOf(ListPosition position) { return static_cast<int8_t>(position + 1); }
 
 struct AppState {
   uint16_t TodayYear = 0;

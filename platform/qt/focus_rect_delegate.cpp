@@ -12,13 +12,13 @@ void DrawFocusRect(QPainter& painter, const QRect& rect) {
   // The outline walked clockwise from the top-left corner; the dots keep
   // their rhythm round the corners.
   int step = 0;
-  auto Dot = [&](int x, int y) {
+  auto dot = [&](int x, int y) {
     if (step++ % 2 == 0) painter.drawRect(x, y, 1, 1);
   };
-  for (int x = rect.left(); x < rect.right(); ++x) Dot(x, rect.top());
-  for (int y = rect.top(); y < rect.bottom(); ++y) Dot(rect.right(), y);
-  for (int x = rect.right(); x > rect.left(); --x) Dot(x, rect.bottom());
-  for (int y = rect.bottom(); y > rect.top(); --y) Dot(rect.left(), y);
+  for (int x = rect.left(); x < rect.right(); ++x) dot(x, rect.top());
+  for (int y = rect.top(); y < rect.bottom(); ++y) dot(rect.right(), y);
+  for (int x = rect.right(); x > rect.left(); --x) dot(x, rect.bottom());
+  for (int y = rect.bottom(); y > rect.top(); --y) dot(rect.left(), y);
   painter.restore();
 }
 

@@ -45,7 +45,7 @@ TEST_F(AccessibleTextsTest, CompatibilityPanelsSayThePairAndTheirPercentages) {
   Listen(kThreePeople);
   EXPECT_EQ(DescriptionOf(App().CompatibilityPanels[0]), "上と中の相性：AとB　身体 39%　感情 93%　知性 15%");
   EXPECT_EQ(DescriptionOf(App().CompatibilityPanels[1]), "下と中の相性：CとB　身体 91%　感情 79%　知性 3%");
-  UserSelects(1, 1);
+  UserSelects(kUpper, 1);
   EXPECT_EQ(DescriptionOf(App().CompatibilityPanels[0]), "上と中の相性：同じ人が選ばれています。");
 }
 
@@ -65,7 +65,7 @@ TEST_F(AccessibleTextsTest, NameListsSpeakForTheirChartAndTheirPairs) {
   EXPECT_TRUE(DescriptionOf(app.NameLists[kLower]).starts_with("2026年12月。今日20日："));
   EXPECT_TRUE(
       DescriptionOf(app.NameLists[kLower]).ends_with("トリプルクリティカル日。中のBとの相性：" + lowerPercentages));
-  UserSelects(1, 1);  // B in the upper list too
+  UserSelects(kUpper, 1);  // B in the upper list too
   EXPECT_EQ(DescriptionOf(app.NameLists[kUpper]),
             "2026年12月。この月より後に生まれた人です。上と中の相性：同じ人が選ばれています。");
   EXPECT_EQ(DescriptionOf(app.NameLists[kMiddle]),

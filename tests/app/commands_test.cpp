@@ -5,6 +5,7 @@
 #include "calc/calendar.h"
 #include "core/windows/window_table.h"
 #include "tests/app/program_fixture.h"
+#include "tests/support/row_name.h"
 
 namespace kavo {
 namespace {
@@ -46,8 +47,7 @@ TEST_P(StepShownMonthTest, Steps) {
   app = AppState{};
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StepShownMonthTest, ::testing::ValuesIn(kStepCases),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Cases, StepShownMonthTest, ::testing::ValuesIn(kStepCases), kavo::test::RowName());
 
 const std::vector<std::string> kMixed = {"Ken 1960 1 1 M", "Aki 1961 1 1 F", "Sora 1962 1 1",
                                          "Jun 1963 1 1 M", "Emi 1964 1 1 F", "Taku 1965 1 1 M"};

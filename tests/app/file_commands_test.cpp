@@ -49,7 +49,7 @@ TEST_F(FileCommandTest, OpenReplacesTheDataAndProposesTheLastPathNextTime) {
   EXPECT_EQ(requests_[0].filters[0].patterns, std::vector<std::string>{"*.bir"});
   EXPECT_EQ(Caption(), "２０２６年１２月 - 別");
   EXPECT_EQ(Count(App().MasterList), 1);
-  EXPECT_EQ(App().UpperLowerFilter, 0) << "every load ends in the mode without split";
+  EXPECT_EQ(App().UpperLowerFilter, kSexNotGiven) << "every load ends in the mode without split";
   Command(kCommandOpen);
   EXPECT_EQ(requests_[1].proposal, other);
 }

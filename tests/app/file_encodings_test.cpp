@@ -11,6 +11,7 @@
 #include "app/commands.h"
 #include "core/shell/drop_files.h"
 #include "tests/app/program_fixture.h"
+#include "tests/support/row_name.h"
 #include "tests/support/unicode_text.h"
 
 namespace kavo {
@@ -74,7 +75,7 @@ TEST_P(FileEncodingTest, GivesTheSameListsAndCaption) {
   EXPECT_TRUE(boxes_.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, FileEncodingTest, ::testing::ValuesIn(kEncodings), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Files, FileEncodingTest, ::testing::ValuesIn(kEncodings), kavo::test::RowName());
 
 // UTF-32 is no encoding of a birthday file: the window says what it says of
 // a file it cannot read, and shows its own name.

@@ -95,7 +95,7 @@ TEST_F(MainWindowTest, TwoEntriesLeaveTheLowerListEmptyAndItsPairInvalid) {
 TEST_F(MainWindowTest, SameEntryInTwoListsMakesThePairInvalid) {
   Start(WriteBirthdayFile("KAVO.BIR", kThreePeople));
   TakePanelMessages();
-  UserSelects(1, 1);
+  UserSelects(kUpper, 1);
   std::vector<PanelMessage> sent = TakePanelMessages();
   ASSERT_GE(sent.size(), 1u);
   EXPECT_EQ(sent[0].panel, App().CompatibilityPanels[0]);
@@ -107,7 +107,7 @@ TEST_F(MainWindowTest, LowerSelectionRepaintsBothPairsAndTheLowerChartOnly) {
   Start(WriteBirthdayFile("KAVO.BIR", kThreePeople));
   TakePanelMessages();
   ForgetPaints();
-  UserSelects(3, 0);
+  UserSelects(kLower, 0);
   const AppState& app = App();
   EXPECT_EQ(app.FocusIndex, 3);
   std::vector<PanelMessage> sent = TakePanelMessages();
@@ -163,7 +163,7 @@ TEST_F(MainWindowTest, ChangedFileReloadedOnYesWithNewNumbersAndNoSplit) {
   EXPECT_EQ(boxes_.size(), 1u) << "a reload reports no empty data";
   EXPECT_EQ(Caption(), "２０２６年１２月 - 新しい");
   const AppState& app = App();
-  EXPECT_EQ(app.UpperLowerFilter, 0);
+  EXPECT_EQ(app.UpperLowerFilter, kSexNotGiven);
   EXPECT_EQ(Count(app.NameLists[1]), 1);
   EXPECT_GT(app.Selections[0].sequence, lastSequence) << "the counter goes on across reads";
 }

@@ -118,8 +118,8 @@ void ProgramTest::Command(WORD id, LPARAM lParam) {
   Pump();
 }
 
-void ProgramTest::UserSelects(int k, int index) {
-  platform::UserSelectsListEntry(App().NameLists[k - 1], index);
+void ProgramTest::UserSelects(ListPosition position, int index) {
+  platform::UserSelectsListEntry(App().NameLists[position], index);
   Pump();
 }
 

@@ -35,8 +35,8 @@ class ProgramTest : public ::testing::Test {
   // Dispatches what the queue holds, as the message loop would.
   void Pump();
   void Command(WORD id, LPARAM lParam = 0);
-  // A click on entry index of name list k (1..3).
-  void UserSelects(int k, int index);
+  // A click on entry index of the name list at position.
+  void UserSelects(ListPosition position, int index);
   std::vector<PanelMessage> TakePanelMessages();
   int PaintsOf(HWND hwnd) const;
   void ForgetPaints() { paints_.clear(); }

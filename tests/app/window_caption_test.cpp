@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "tests/support/row_name.h"
+
 namespace kavo {
 namespace {
 
@@ -42,7 +44,7 @@ TEST_P(CaptionTest, Builds) {
   EXPECT_EQ(Caption(c.title, c.year, c.month), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CaptionTest, ::testing::ValuesIn(kCaptionCases), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Cases, CaptionTest, ::testing::ValuesIn(kCaptionCases), kavo::test::RowName());
 
 TEST(CaptionBytesTest, FullWidthDigitsAreLeadByte82AndTrail4FPlusDigit) {
   char out[11];

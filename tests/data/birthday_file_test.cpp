@@ -12,6 +12,7 @@
 #include "state/app_state.h"
 #include "tests/data/data_test_support.h"
 #include "tests/support/files_and_commands.h"
+#include "tests/support/row_name.h"
 
 namespace kavo {
 namespace {
@@ -109,8 +110,7 @@ TEST_P(LoadBirthdayFileCaseTest, GivesTheEntries) {
   EXPECT_EQ(result.entries, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, LoadBirthdayFileCaseTest, ::testing::ValuesIn(kFileCases),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Files, LoadBirthdayFileCaseTest, ::testing::ValuesIn(kFileCases), kavo::test::RowName());
 
 struct TitleCase {
   const char* name;
@@ -144,7 +144,7 @@ TEST_P(DataTitleTest, IsSet) {
   EXPECT_EQ(std::string(App().DataTitle), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Titles, DataTitleTest, ::testing::ValuesIn(kTitleCases), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Titles, DataTitleTest, ::testing::ValuesIn(kTitleCases), kavo::test::RowName());
 
 TEST(LoadBirthdayFileTest, BracketedPathKeepsItsFirst60Bytes) {
   testing::TempFolder folder;

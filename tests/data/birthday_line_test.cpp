@@ -6,6 +6,7 @@
 
 #include "calc/calendar.h"
 #include "data/birthday_line.h"
+#include "tests/support/row_name.h"
 
 namespace kavo {
 namespace {
@@ -81,8 +82,7 @@ TEST_P(ParseBirthdayLineTest, GivesTheEntryOrRejects) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, ParseBirthdayLineTest, ::testing::ValuesIn(kCases),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Lines, ParseBirthdayLineTest, ::testing::ValuesIn(kCases), kavo::test::RowName());
 
 TEST(ParseBirthdayLineLimitsTest, OnlyTheFirst127BytesCount) {
   char entry[kEntrySize];

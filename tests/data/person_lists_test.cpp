@@ -7,6 +7,7 @@
 #include "data/person_lists.h"
 #include "state/app_state.h"
 #include "tests/data/data_test_support.h"
+#include "tests/support/row_name.h"
 
 namespace kavo {
 namespace {
@@ -51,7 +52,7 @@ const std::vector<std::string> kMixed = {
 
 TEST_F(PersonListsTest, NoSplitSelectsTheFirstThreeEntries) {
   Fill(kMixed);
-  Refill(0, 0);
+  Refill(kSexNotGiven, kSexNotGiven);
   EXPECT_EQ(upper.Entries(), kMixed);
   EXPECT_EQ(middle_.Entries(), kMixed);
   EXPECT_EQ(lower.Entries(), kMixed);
@@ -91,7 +92,7 @@ TEST_F(PersonListsTest, ShortListsGiveZeroRecords) {
   for (const Case& c : cases) {
     SendMessage(master.handle(), LB_RESETCONTENT, 0, 0);
     Fill(std::vector<std::string>(kMixed.begin(), kMixed.begin() + static_cast<long>(c.entries)));
-    Refill(0, 0);
+    Refill(kSexNotGiven, kSexNotGiven);
     std::vector<int32_t> sequences;
     for (const PersonSelection& s : selections) sequences.push_back(s.sequence);
     EXPECT_EQ(sequences, c.sequences) << c.name;
@@ -109,13 +110,13 @@ TEST_F(PersonListsTest, SingleFemaleInMaleFemaleModeHasNoMiddleSelection) {
 TEST_F(PersonListsTest, FillEmptiesTheNameListFirst) {
   for (int i = 0; i < 32767; ++i) SendMessage(upper.handle(), LB_ADDSTRING, 0, FarPointer("x"));
   Fill(kMixed);
-  FillNameList(master.handle(), upper.handle(), 0);
+  FillNameList(master.handle(), upper.handle(), kSexNotGiven);
   EXPECT_EQ(upper.Entries(), kMixed);
 }
 
 TEST_F(PersonListsTest, ChoosingTheSameEntryGivesTheSameSequenceNumber) {
   Fill(kMixed);
-  Refill(0, 0);
+  Refill(kSexNotGiven, kSexNotGiven);
   SendMessage(middle_.handle(), LB_SETCURSEL, 0, 0);
   EXPECT_EQ(ReadSelection(middle_.handle()).sequence, selections[0].sequence);
 }
@@ -148,14 +149,13 @@ TEST_P(ReadSelectionTest, ReadsTheNumbers) {
   const EntryCase& c = GetParam();
   testing::ListBox master, list;
   SendMessage(master.handle(), LB_ADDSTRING, 0, FarPointer(c.text.c_str()));
-  FillNameList(master.handle(), list.handle(), 0);
+  FillNameList(master.handle(), list.handle(), kSexNotGiven);
   ASSERT_EQ(list.Entries(), std::vector<std::string>{c.text}) << "copied whole";
   SendMessage(list.handle(), LB_SETCURSEL, 0, 0);
   EXPECT_EQ(Fields(ReadSelection(list.handle())), c.fields);
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, ReadSelectionTest, ::testing::ValuesIn(kEntryCases),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Entries, ReadSelectionTest, ::testing::ValuesIn(kEntryCases), kavo::test::RowName());
 
 TEST(FillNameListTest, SexComesFromTheTabLetterTabBytes) {
   testing::ListBox master, males, females;

@@ -10,6 +10,7 @@
 
 #include "tests/data/data_test_support.h"
 #include "tests/support/files_and_commands.h"
+#include "tests/support/row_name.h"
 #include "tests/support/unicode_text.h"
 #include "win16/native_text.h"
 
@@ -86,8 +87,7 @@ class DetectTextEncodingTest : public ::testing::TestWithParam<DetectionCase> {}
 
 TEST_P(DetectTextEncodingTest, Tells) { EXPECT_EQ(Detect(GetParam().bytes), GetParam().encoding); }
 
-INSTANTIATE_TEST_SUITE_P(Texts, DetectTextEncodingTest, ::testing::ValuesIn(kDetectionCases),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Texts, DetectTextEncodingTest, ::testing::ValuesIn(kDetectionCases), kavo::test::RowName());
 
 using kavo::test::ReadFile;
 
@@ -223,8 +223,7 @@ TEST_P(CharacterTest, BecomesItsShiftJis) {
   EXPECT_EQ(Convert(TextEncoding::kUtf16Be, "\xFE\xFF" + Utf16Bytes(utf8, true)), c.shiftJis);
 }
 
-INSTANTIATE_TEST_SUITE_P(Characters, CharacterTest, ::testing::ValuesIn(kCharacterCases),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Characters, CharacterTest, ::testing::ValuesIn(kCharacterCases), kavo::test::RowName());
 
 struct ReplacementCase {
   const char* name;
@@ -285,8 +284,7 @@ TEST_P(ReplacementTest, IsOneMarkAndNoted) {
   EXPECT_EQ(notes.replacements, c.replacements);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ReplacementTest, ::testing::ValuesIn(kReplacementCases),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Texts, ReplacementTest, ::testing::ValuesIn(kReplacementCases), kavo::test::RowName());
 
 TEST(ConvertToShiftJisTest, StopsWhenFullEvenInsideACharacter) {
   const std::string utf8 = Utf8(u8"A山田");

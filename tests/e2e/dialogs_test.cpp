@@ -126,11 +126,11 @@ TEST_F(DialogsTest, TheKeyHelpShowsItsLastLineWholeInTheColumnsOfTheLineAbove) {
   // The two lines at 85 and 95 begin at 60; their second parts, eight
   // characters of 8 units, at the third tab stop after it, at 156, where
   // the full-width bracket leaves its first units blank.
-  auto Scale = [&](const Image& image) { return static_cast<double>(image.width) / keys.templateWidth; };
+  auto scaleOf = [&](const Image& image) { return static_cast<double>(image.width) / keys.templateWidth; };
   Image shown = session.WaitForCapture(
-      dialog, [&](const Image& image) { return image.width > 0 && HasInk(image, Scale(image), 204, 95, 8, 8); });
+      dialog, [&](const Image& image) { return image.width > 0 && HasInk(image, scaleOf(image), 204, 95, 8, 8); });
   ASSERT_GT(shown.width, 0);
-  const double scale = Scale(shown);
+  const double scale = scaleOf(shown);
   EXPECT_EQ(FirstInkColumn(shown, scale, 20, 100, 95), FirstInkColumn(shown, scale, 20, 100, 85))
       << "the lines begin in one column";
   EXPECT_EQ(FirstInkColumn(shown, scale, 157, 10, 95), FirstInkColumn(shown, scale, 157, 10, 85))

@@ -114,12 +114,12 @@ TEST_F(WindowManagerTest, AMinimisedDialogComesBackWithItsOwner) {
   ASSERT_TRUE(kavo::test::PollUntil([&] { return changes() > 0; }, 5000)) << "xprop -spy did not start";
   const size_t before = changes();
   session.Run("xdotool windowminimize " + dialog);
-  auto Viewable = [&](const std::string& window) {
+  auto viewable = [&](const std::string& window) {
     return session.Run("xwininfo -id " + window).find("IsViewable") != std::string::npos;
   };
   EXPECT_TRUE(kavo::test::PollUntil([&] { return changes() > before; }, 5000))
       << "the window manager did not minimise the dialog";
-  EXPECT_TRUE(kavo::test::PollUntil([&] { return Viewable(dialog) && Viewable(kavo->Window()); }, 3000))
+  EXPECT_TRUE(kavo::test::PollUntil([&] { return viewable(dialog) && viewable(kavo->Window()); }, 3000))
       << "the dialog and its owner did not come back";
   kill(std::stoi(spy), SIGTERM);
   session.Key(dialog, "Escape");

@@ -13,6 +13,7 @@
 #include "core/gdi/gdi_objects.h"
 #include "tests/panels/panel_fixture.h"
 #include "tests/support/golden.h"
+#include "tests/support/row_name.h"
 
 namespace kavo::test {
 namespace {
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FrameCase{"NotGivenNoBirth", 0, -1, kWhite}, FrameCase{"MaleBornInside", 1, 5, kCyan},
                       FrameCase{"FemaleBornInside", 2, 5, kMagenta}, FrameCase{"NotGivenBornInside", 0, 5, kWhite},
                       FrameCase{"OtherCodeBornInside", 3, 5, kWhite}),
-    ::testing::PrintToStringParamName());
+    kavo::test::RowName());
 
 struct BirthCellCase {
   const char* name;
@@ -163,7 +164,7 @@ TEST_P(ChartBornInside, MarksTheBirthCellAndStartsTheCurvesOnIt) {
 INSTANTIATE_TEST_SUITE_P(Cells, ChartBornInside,
                          ::testing::Values(BirthCellCase{"TwoDaysBeforeTheFirst", 0}, BirthCellCase{"OnTheFirst", 2},
                                            BirthCellCase{"OnTheLastCell", 34}),
-                         ::testing::PrintToStringParamName());
+                         kavo::test::RowName());
 
 struct AfterCase {
   const char* name;
@@ -183,7 +184,7 @@ TEST_P(ChartBornAfter, ShowsTheFrameAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Cells, ChartBornAfter,
                          ::testing::Values(AfterCase{"OneCellPastTheWindow", 35}, AfterCase{"YearsLater", 4000}),
-                         ::testing::PrintToStringParamName());
+                         kavo::test::RowName());
 
 struct MarkerCase {
   const char* name;
@@ -210,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Elapsed, ChartMarkers,
                                            MarkerCase{"PairInTheMiddle", 21252 + 4059 - 10, {10, 11}},
                                            MarkerCase{"PairOnCells33And34MarksOnly33", 4059 - 33, {33}},
                                            MarkerCase{"PairOnCells34And35Unmarked", 4059 - 34, {}}),
-                         ::testing::PrintToStringParamName());
+                         kavo::test::RowName());
 
 TEST_F(ChartTest, BornBeforeTheCurvesRunOverTheWholeWidth) {
   SetPerson(chart, 1, BornWithElapsed(1));

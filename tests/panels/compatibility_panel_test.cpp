@@ -9,6 +9,7 @@
 #include "core/gdi/gdi_objects.h"
 #include "tests/panels/panel_fixture.h"
 #include "tests/support/golden.h"
+#include "tests/support/row_name.h"
 
 namespace kavo::test {
 namespace {
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Pairs, CompatibilityDigits,
                                            PairCase{"NineDaysTheDepartingRow", 1, 9, {" 22", " 36", " 46"}},
                                            PairCase{"DifferenceTakenUnsigned", 1, -1, {" 4 ", " 79", " 82"}},
                                            PairCase{"NotAValidPair", 0, 14, kBlankFields}),
-                         ::testing::PrintToStringParamName());
+                         kavo::test::RowName());
 
 TEST_F(CompatibilityTest, BeforeAnyPairShowsTheBackgroundAlone) {
   Repaint(panel);

@@ -11,6 +11,7 @@
 #include "core/gdi/gdi_objects.h"
 #include "tests/panels/panel_fixture.h"
 #include "tests/support/golden.h"
+#include "tests/support/row_name.h"
 
 namespace kavo::test {
 namespace {
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FrameCase{"March1996", 1996, 3, {56, 154, 252, 350, 448}},
                       FrameCase{"March1995FirstIsWednesdayLastFrameInTheHead", 1995, 3, {84, 182, 280, 378, 476}},
                       FrameCase{"Year1582HasNoFrames", 1582, 6, {}}),
-    ::testing::PrintToStringParamName());
+    kavo::test::RowName());
 
 TEST_F(DateBarTest, Year1582KeepsTheMonthLengths) {
   PaintMonth(1582, 6);

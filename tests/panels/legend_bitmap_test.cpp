@@ -14,6 +14,7 @@
 #include "core/host.h"
 #include "panels/legend_bitmap.h"
 #include "tests/support/pixel_grid.h"
+#include "tests/support/row_name.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LineRows{"PhysicalSolid", 1, "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx..."},
                       LineRows{"EmotionalDashed", 2, "xxxxxx...xxxxxx...xxxxxx...xxxxxx...xxxxxx......"},
                       LineRows{"IntellectualDotted", 3, "xx..xx..xx..xx..xx..xx..xx..xx..xx..xx..xx..x..."}),
-    ::testing::PrintToStringParamName());
+    kavo::test::RowName());
 
 TEST_F(LegendBitmapTest, HeightsEighteenAndNineteenPutTheColouredLineOnRowNine) {
   for (int height : {18, 19}) {

@@ -163,15 +163,15 @@ TEST_F(WindowFrameTest, DroppedFilesReachAWindowThatAcceptsThem) {
   QMimeData files;
   files.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/誕生日.bir")), QUrl::fromLocalFile(QStringLiteral("/b"))});
   // Qt delivers a drop only where the drag's entry was accepted.
-  auto Enter = [&] {
+  auto acceptsDrag = [&] {
     QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(WidgetOf(top), &enter);
     return enter.isAccepted();
   };
-  EXPECT_FALSE(Enter()) << "the window does not accept files yet";
+  EXPECT_FALSE(acceptsDrag()) << "the window does not accept files yet";
 
   DragAcceptFiles(top, TRUE);
-  ASSERT_TRUE(Enter());
+  ASSERT_TRUE(acceptsDrag());
   QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(WidgetOf(top), &drop);
   EXPECT_TRUE(drop.isAccepted());

@@ -8,6 +8,7 @@
 
 #include "core/resources/icons.h"
 #include "resources/program_resources.h"
+#include "tests/support/row_name.h"
 #include "win16.h"
 
 namespace {
@@ -84,21 +85,22 @@ INSTANTIATE_TEST_SUITE_P(Bands, ApplicationIconBand,
                          ::testing::Values(Band{"GreenAlongTheTop", 10, 5, {0x00FF00, 0x008000}},
                                            Band{"YellowDownTheRight", 23, 14, {0xFFFF00, 0x808000}},
                                            Band{"CyanDownTheLeft", 11, 14, {0x00FFFF, 0x008080}}),
-                         ::testing::PrintToStringParamName());
+                         kavo::test::RowName());
 
 struct LineIcon {
   const char* name;
+  const char* resource;
   uint32_t ink;
   bool (*isGap)(int x);
 };
 
-void PrintTo(const LineIcon& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const LineIcon& row, std::ostream* out) { *out << row.resource; }
 
 class LineStyleIcon : public ::testing::TestWithParam<LineIcon> {};
 
 TEST_P(LineStyleIcon, OnlyTheTopTwoRowsAreOpaqueAndHoldTheLine) {
   const LineIcon& line = GetParam();
-  const platform::Icon* icon = Load(line.name);
+  const platform::Icon* icon = Load(line.resource);
   ASSERT_NE(icon, nullptr);
   ASSERT_EQ(icon->image.width, 32);
   ASSERT_EQ(icon->image.height, 32);
@@ -112,10 +114,11 @@ TEST_P(LineStyleIcon, OnlyTheTopTwoRowsAreOpaqueAndHoldTheLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Icons, LineStyleIcon,
-                         ::testing::Values(LineIcon{"IDI_ICON_P", 0x000080, [](int) { return false; }},
-                                           LineIcon{"IDI_ICON_S", 0x800000,
+                         ::testing::Values(LineIcon{"ICON_P", "IDI_ICON_P", 0x000080, [](int) { return false; }},
+                                           LineIcon{"ICON_S", "IDI_ICON_S", 0x800000,
                                                     [](int x) { return x == 7 || x == 8 || x == 23 || x == 24; }},
-                                           LineIcon{"IDI_ICON_I", 0x008000, [](int x) { return (x / 4) % 2 == 1; }}),
-                         [](const auto& row) { return std::string(row.param.name).substr(4); });
+                                           LineIcon{"ICON_I", "IDI_ICON_I", 0x008000,
+                                                    [](int x) { return (x / 4) % 2 == 1; }}),
+                         kavo::test::RowName());
 
 }  // namespace

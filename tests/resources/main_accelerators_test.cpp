@@ -10,6 +10,7 @@
 #include "core/menus/key_state.h"
 #include "resources/main_accelerators.h"
 #include "resources/program_resources.h"
+#include "tests/support/row_name.h"
 #include "win16.h"
 
 namespace {
@@ -106,8 +107,7 @@ TEST_P(MainAcceleratorEntry, FiresWithExactlyItsModifiersAndOnlyThen) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, MainAcceleratorEntry, ::testing::ValuesIn(kKeys),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Entries, MainAcceleratorEntry, ::testing::ValuesIn(kKeys), kavo::test::RowName());
 
 TEST(MainAcceleratorTable, NineteenVirtualKeyEntriesInTheirOrderEndFlagOnTheLast) {
   ASSERT_EQ(kavo::kMainAcceleratorCount, 19);

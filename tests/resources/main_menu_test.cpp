@@ -10,6 +10,7 @@
 #include "core/menus/menu_model.h"
 #include "resources/main_menu.h"
 #include "resources/program_resources.h"
+#include "tests/support/row_name.h"
 #include "win16.h"
 
 namespace {
@@ -34,13 +35,14 @@ TEST(MainMenuTemplate, FirstItemHoldsTheMnemonicPairBytes) {
 }
 
 struct Row {
+  const char* name;
   int index;
   UINT flags;
   UINT id;
   const char* text;
 };
 
-void PrintTo(const Row& row, std::ostream* out) { *out << "Item" << row.index; }
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
 class MainMenuRow : public ::testing::TestWithParam<Row> {};
 
@@ -53,29 +55,30 @@ TEST_P(MainMenuRow, MatchesTheTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, MainMenuRow,
-                         ::testing::Values(Row{3, MF_SEPARATOR, 0, ""},
-                                           Row{6, MF_END, 101,
+                         ::testing::Values(Row{"Item3", 3, MF_SEPARATOR, 0, ""},
+                                           Row{"Item6", 6, MF_END, 101,
                                                "終了(\x1E"
                                                "X\x1Fｵ)"},
-                                           Row{8, MF_CHECKED, 905,
+                                           Row{"Item8", 8, MF_CHECKED, 905,
                                                "男女振り分けをしない(\x1E"
                                                "N\x1Fﾅ)"},
-                                           Row{10, 0, 906,
+                                           Row{"Item10", 10, 0, 906,
                                                "男-女-男 モード(\x1E"
                                                "F\x1Fｼ)"},
-                                           Row{13, 0, 910,
+                                           Row{"Item13", 13, 0, 910,
                                                "キーボードアサイン(\x1E"
                                                "K\x1Fｷ)..."},
-                                           Row{16, MF_POPUP, 0,
+                                           Row{"Item16", 16, MF_POPUP, 0,
                                                "各リズムについて解説(\x1E"
                                                "R\x1Fﾘ)"},
-                                           Row{18, 0, 914, "感情リズム(&S)..."},
-                                           Row{19, MF_END, 915, "知性リズム(&I)..."},
-                                           Row{22, MF_END, 901,
+                                           Row{"Item18", 18, 0, 914, "感情リズム(&S)..."},
+                                           Row{"Item19", 19, MF_END, 915, "知性リズム(&I)..."},
+                                           Row{"Item22", 22, MF_END, 901,
                                                "バージョン情報(\x1E"
                                                "A\x1Fﾂ)..."},
-                                           Row{23, MF_DISABLED, 916, " "}, Row{24, MF_HELP | MF_END, 916, " "}),
-                         ::testing::PrintToStringParamName());
+                                           Row{"Item23", 23, MF_DISABLED, 916, " "},
+                                           Row{"Item24", 24, MF_HELP | MF_END, 916, " "}),
+                         kavo::test::RowName());
 
 TEST(MainMenuTemplate, EndFlagsCloseEachLevelAtItsLastItem) {
   std::vector<int> ends;

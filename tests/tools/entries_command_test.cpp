@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/row_name.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/unicode_text.h"
 #include "tests/tools/cli_run.h"
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "utf-8-bom"},
                       EncodedFile{"Utf16Le", "\xFF\xFE" + Utf16(kFamilyUtf16, false), "UTF-16LE", "utf-16le"},
                       EncodedFile{"Utf16Be", "\xFE\xFF" + Utf16(kFamilyUtf16, true), "UTF-16BE", "utf-16be"}),
-    [](const ::testing::TestParamInfo<EncodedFile>& row) { return std::string(row.param.name); });
+    kavo::test::RowName());
 
 TEST_F(EntriesCommandTest, ListsEveryCharacterThatBecameAMarkWithItsLine) {
   std::string path = Write("marks.bir", "TITLE=絵文字😀\n𠮷田 花子 1990 1 1 女\nOk 1990 1 1\n");

@@ -131,7 +131,7 @@ TEST_P(OutputRuleTest, FollowsTheRule) {
   EXPECT_EQ(RunShell(setting + c.row.check).status, 0) << c.row.check;
 }
 
-INSTANTIATE_TEST_SUITE_P(Outputs, OutputRuleTest, ::testing::ValuesIn(Cases()), kavo::test::RowName{});
+INSTANTIATE_TEST_SUITE_P(Outputs, OutputRuleTest, ::testing::ValuesIn(Cases()), kavo::test::RowName());
 
 // The month (1 to 9 of 2025) that a sheet's first page is headed with; 0
 // when the file holds no such sheet.

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Sessions, RuntimeFolderTest, ::testing::Values(
     RuntimeRow{"SheetWithAnEmptyName", "sheet", "XDG_RUNTIME_DIR="},
     RuntimeRow{"SheetWithARelativeName", "sheet", "XDG_RUNTIME_DIR=run"},
     RuntimeRow{"SheetWithAFolderOthersCanRead", "sheet", "XDG_RUNTIME_DIR=OPEN"}),
-    kavo::test::RowName{});
+    kavo::test::RowName());
 // clang-format on
 
 std::string WaitChannel(pid_t pid) {
@@ -73,14 +73,20 @@ std::string WaitChannel(pid_t pid) {
 
 // Killed while it waits for a reader of its FIFO, when its drawing is done
 // and Qt long started, a command leaves no runtime folder behind.
-class KilledRunTest : public ::testing::TestWithParam<std::string> {};
+struct KilledCommand {
+  const char* name;  // the command
+};
+
+void PrintTo(const KilledCommand& row, std::ostream* out) { *out << row.name; }
+
+class KilledRunTest : public ::testing::TestWithParam<KilledCommand> {};
 
 TEST_P(KilledRunTest, LeavesNoRuntimeFolder) {
   kavo::test::TempFolder temp;
   const std::string temporary = temp.Path("tmp"), fifo = temp.Path("out.fifo"), sample = Sample();
   std::filesystem::create_directory(temporary);
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  std::vector<std::string> arguments{KAVO_CLI_PATH, GetParam(), sample, "-o", fifo};
+  std::vector<std::string> arguments{KAVO_CLI_PATH, GetParam().name, sample, "-o", fifo};
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
@@ -102,7 +108,7 @@ TEST_P(KilledRunTest, LeavesNoRuntimeFolder) {
   EXPECT_TRUE(std::filesystem::is_empty(temporary)) << std::filesystem::directory_iterator(temporary)->path();
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, KilledRunTest, ::testing::Values("render", "sheet"),
-                         [](const ::testing::TestParamInfo<std::string>& command) { return command.param; });
+INSTANTIATE_TEST_SUITE_P(Commands, KilledRunTest, ::testing::Values(KilledCommand{"render"}, KilledCommand{"sheet"}),
+                         kavo::test::RowName());
 
 }  // namespace

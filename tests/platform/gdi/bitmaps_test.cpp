@@ -7,6 +7,7 @@
 
 #include "core/gdi/gdi_objects.h"
 #include "core/resources/xpm.h"
+#include "tests/support/row_name.h"
 #include "win16.h"
 
 namespace {
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenImage{"ShortHex", {"1 1 1 1", ". c #00000", "."}},
                       BrokenImage{"BadHexDigit", {"1 1 1 1", ". c #00000g", "."}},
                       BrokenImage{"NullRow", {"1 1 1 1", ". c #000000", nullptr}}),
-    [](const auto& row) { return std::string(row.param.name); });
+    kavo::test::RowName());
 
 const BitmapResource kResources[] = {
     {"TEST_BITMAP_SQUARE", kTwoByTwo, static_cast<int>(std::size(kTwoByTwo))},

@@ -10,6 +10,7 @@
 
 #include "tests/support/canvas.h"
 #include "tests/support/pixel_grid.h"
+#include "tests/support/row_name.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"ShallowHalfGoesUpReversed", 4, 1, 0, 0, {".##..", "...##"}},
                       LineCase{"SteepNearestPixel", 0, 0, 2, 5, {"#..", "#..", ".#.", ".#.", "..#", "..."}},
                       LineCase{"PointDrawsNothing", 1, 1, 1, 1, {"...", "...", "..."}}),
-    [](const auto& row) { return std::string(row.param.name); });
+    kavo::test::RowName());
 
 std::set<std::pair<int, int>> LinePixels(int x0, int y0, int x1, int y1) {
   Canvas canvas(9, 9);
@@ -211,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RectangleCase{"SinglePixel", NULL_BRUSH, 1, 1, 2, 2, {"bbb", "b#b", "bbb"}},
                       RectangleCase{"EmptyDrawsNothing", WHITE_BRUSH, 1, 1, 1, 3, {"bbb", "bbb", "bbb"}},
                       RectangleCase{"ClippedAtTheEdges", WHITE_BRUSH, -1, -1, 3, 3, {"..#", "..#", "###"}}),
-    [](const auto& row) { return std::string(row.param.name); });
+    kavo::test::RowName());
 
 TEST(RectangleRule, NullPenWithABrushFillsOnlyTheInside) {
   Canvas canvas(5, 4);

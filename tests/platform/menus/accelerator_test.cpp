@@ -8,6 +8,7 @@
 
 #include "core/menus/key_state.h"
 #include "tests/platform/fixture/platform_fixture.h"
+#include "tests/support/row_name.h"
 #include "win16.h"
 
 namespace {
@@ -106,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ModifierCase{"EntryAfterTheEndFlag", {}, 'Z', WM_KEYDOWN, 1, 0},
                       ModifierCase{"EntryWithoutVirtualKeyFlag", {}, 'Q', WM_KEYDOWN, 1, 0},
                       ModifierCase{"KeyNotInTable", {}, 'B', WM_KEYDOWN, 1, 0}),
-    [](const auto& row) { return std::string(row.param.name); });
+    kavo::test::RowName());
 
 TEST_F(AcceleratorTest, MessagesOtherThanKeyDownPass) {
   for (UINT message : {WM_KEYUP, WM_SYSKEYUP, WM_CHAR, WM_COMMAND, WM_PAINT}) {

@@ -10,6 +10,7 @@
 
 #include "core/menus/menu_model.h"
 #include "tests/platform/fixture/platform_fixture.h"
+#include "tests/support/row_name.h"
 #include "win16.h"
 
 namespace {
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Labels, MenuLabelTest,
                                            LabelCase{"NoMarks", " ", " ", -1},
                                            LabelCase{"LoneTrailingAmpersandStays", "A&", "A&", -1},
                                            LabelCase{"Empty", "", "", -1}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         kavo::test::RowName());
 
 class MenuBarTest : public kavo::test::PlatformTest {
  protected:
