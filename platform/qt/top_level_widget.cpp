@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QMimeData>
+#include <QPaintEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -137,18 +139,45 @@ void TopLevelWidget::changeEvent(QEvent* event) {
 }
 
 // The window has a fixed size and no maximise box. Qt's own title bar on
-// Wayland has a maximise button all the same, which sets the state on the
-// window itself; a window maximised by it or by any desktop goes back to
-// its normal state at once.
+// Wayland has a maximise button all the same, and weston maximises on it:
+// Qt then acknowledges the maximised size, and a frame of any other size
+// ends the connection. So the window takes that size until a frame of it
+// is shown, then asks for its normal state, and keeps its own size again
+// once the desktop has given the normal size back.
 void TopLevelWidget::showEvent(QShowEvent* event) {
   if (QWindow* shown = windowHandle(); shown && !maximisingRefused_) {
     maximisingRefused_ = true;
-    connect(shown, &QWindow::windowStateChanged, this, [shown](Qt::WindowState state) {
-      if (state != Qt::WindowMaximized) return;
-      QTimer::singleShot(0, shown, [shown] { shown->setWindowStates(shown->windowStates() & ~Qt::WindowMaximized); });
+    connect(shown, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+      if (state != Qt::WindowMaximized || maximising_ != Maximising::No) return;
+      maximising_ = Maximising::Taken;
+      setMinimumSize(0, 0);
+      setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     });
   }
   QWidget::showEvent(event);
+}
+
+bool TopLevelWidget::HasOwnSize() const {
+  const Window* window = FindWindowRecord(hwnd_);
+  return window && size() == QSize(window->width, window->height);
+}
+
+void TopLevelWidget::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (maximising_ != Maximising::Taken || HasOwnSize()) return;
+  // The frame of the maximised size goes out with this paint.
+  maximising_ = Maximising::Undone;
+  QTimer::singleShot(0, this, [this] {
+    if (QWindow* shown = windowHandle()) shown->setWindowStates(shown->windowStates() & ~Qt::WindowMaximized);
+  });
+}
+
+void TopLevelWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (maximising_ == Maximising::Undone && HasOwnSize() && !(windowHandle()->windowStates() & Qt::WindowMaximized)) {
+    maximising_ = Maximising::No;
+    LayOut();
+  }
 }
 
 void TopLevelWidget::moveEvent(QMoveEvent* event) {

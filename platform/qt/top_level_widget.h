@@ -29,12 +29,15 @@ class TopLevelWidget : public QWidget {
   void changeEvent(QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:
   HWND DropTargetAt(QPoint point) const;
+  bool HasOwnSize() const;
   QPoint FramePosition(QPoint position) const;
   QPoint FrameTopLeft() const;
   QPoint Spread() const;
@@ -45,6 +48,10 @@ class TopLevelWidget : public QWidget {
   QMargins frame_;
   bool frameAsked_ = false;
   bool maximisingRefused_ = false;
+  // A maximised state that the desktop gave: the size it asked for taken,
+  // then the normal state asked for.
+  enum class Maximising { No, Taken, Undone };
+  Maximising maximising_ = Maximising::No;
   // Where the frame was put for which position of the core's.
   QPoint placed_, placedFor_;
 };

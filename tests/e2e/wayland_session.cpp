@@ -89,15 +89,20 @@ Image WaylandSession::Screenshot() {
   return image;
 }
 
-Image WindowOnScreen(const Image& screen, const Image& rendered) {
+std::optional<Point> WindowPlaceOnScreen(const Image& screen, const Image& rendered) {
   Point logo = WindowPoint(rendered, {kLogo.x, kLogo.y});
   Image needle = rendered.Crop(logo.x, logo.y, kLogo.width, kLogo.height);
-  if (needle.pixels.empty()) return {};
+  if (needle.pixels.empty()) return std::nullopt;
   for (int top = 0; top + rendered.height <= screen.height; ++top)
     for (int left = 0; left + rendered.width <= screen.width; ++left)
-      if (SameAt(screen, needle, left + logo.x, top + logo.y))
-        return screen.Crop(left, top, rendered.width, rendered.height);
-  return {};
+      if (SameAt(screen, needle, left + logo.x, top + logo.y)) return Point{left, top};
+  return std::nullopt;
+}
+
+Image WindowOnScreen(const Image& screen, const Image& rendered) {
+  std::optional<Point> place = WindowPlaceOnScreen(screen, rendered);
+  if (!place) return {};
+  return screen.Crop(place->x, place->y, rendered.width, rendered.height);
 }
 
 }  // namespace e2e

@@ -7,9 +7,11 @@
 #include <sys/types.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/e2e/main_window_view.h"
 #include "tests/e2e/x_session.h"
 #include "tests/support/poll_until.h"
 
@@ -50,8 +52,9 @@ class WaylandSession {
 };
 
 // Where the picture of a window, as kavo-cli render draws it, lies on the
-// screen: the window of the same size whose logo is at the same place. An
-// empty image when no such window is shown.
+// screen: the window of the same size whose logo is at the same place.
+// Nothing, or an empty image, when no such window is shown.
+std::optional<Point> WindowPlaceOnScreen(const Image& screen, const Image& rendered);
 Image WindowOnScreen(const Image& screen, const Image& rendered);
 
 template <typename Done>

@@ -198,6 +198,8 @@ TEST_F(WindowFrameTest, AWindowThatTheDesktopMaximisesComesBackAsItWas) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return !(widget->windowHandle()->windowStates() & Qt::WindowMaximized); }, 2000));
   EXPECT_FALSE(widget->isMaximized());
   EXPECT_EQ(widget->size(), size);
+  EXPECT_EQ(widget->minimumSize(), size) << "the size is fixed again";
+  EXPECT_EQ(widget->maximumSize(), size);
   RECT rect;
   GetWindowRect(top, &rect);
   EXPECT_EQ(rect.right - rect.left, 626);
