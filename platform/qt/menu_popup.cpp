@@ -1,9 +1,11 @@
 #include "qt/menu_popup.h"
 
+#include <QAccessible>
 #include <QMenu>
 #include <QPalette>
 
 #include "core/menus/menu_model.h"
+#include "qt/accessible_speech.h"
 #include "qt/system_colours.h"
 #include "win16/native_text.h"
 #include "win16/system.h"
@@ -36,6 +38,18 @@ void AddItem(QMenu& popup, HWND hwnd, HMENU menu, int position, const MenuItem& 
   QObject::connect(action, &QAction::triggered, [hwnd, menu, position] { ChooseMenuItem(hwnd, menu, position); });
 }
 
+// Tells a screen reader which items of the menu open a menu, as it opens.
+void AnnounceSubmenus(QMenu& popup) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(&popup);
+  if (!menu) return;
+  for (int i = 0; i < menu->childCount(); ++i) {
+    QAccessibleInterface* item = menu->child(i);
+    auto* action = item ? qobject_cast<QAction*>(item->object()) : nullptr;
+    if (action && action->menu()) AnnounceSubmenu(item);
+  }
+}
+
 }  // namespace
 
 QString MenuItemText(const std::string& shiftJis) {
@@ -59,6 +73,7 @@ QMenu* BuildPopupMenu(HWND hwnd, HMENU menu, QWidget* parent) {
   if (const Menu* record = FindMenu(menu))
     for (size_t i = 0; i < record->items.size(); ++i)
       AddItem(*popup, hwnd, menu, static_cast<int>(i), record->items[i]);
+  QObject::connect(popup, &QMenu::aboutToShow, popup, [popup] { AnnounceSubmenus(*popup); });
   return popup;
 }
 

@@ -151,12 +151,16 @@ TEST_F(OrcaTest, MenuModeSaysEachTitleAndEscapeGivesTheListBack) {
   PressAndHear(window_, "Escape", {"中の名簿.", "森川 由美子"});
 }
 
+// An item that opens a menu says that it is one, as Orca says a menu; a
+// plain item does not.
 // Closing a menu says its title, selected again, and leaving the bar then
 // gives the list back, its person with the month.
 TEST_F(OrcaTest, ClosingAMenuGivesTheListBack) {
   ASSERT_NO_FATAL_FAILURE(WaitUntilStarted());
   PressAndHear(window_, "alt+h", {"キーボードアサイン(K)"});
-  PressAndHear(session_.ActiveWindow(), "Down Down", {"各リズムについて解説(R)"});
+  const size_t mark = PressAndHear(session_.ActiveWindow(), "Down Down",
+                                   {"バイオリズムについて(B)", "各リズムについて解説(R) メニュー"});
+  EXPECT_EQ(Said(reader_->SpokenTexts(), mark, "メニュー"), 1) << reader_->SpokenSince(mark);
   PressAndHear(session_.ActiveWindow(), "Escape", {"ヘルプ(H)"});
   PressAndHear(session_.ActiveWindow(), "Escape", {"中の名簿.", "森川 由美子", "2026年12月。今日20日："});
 }
