@@ -128,17 +128,35 @@ TEST_F(OrcaTest, TabSaysTheListThePersonOnceTheMonthAndThePair) {
   EXPECT_EQ(Said(reader_->SpokenTexts(), mark, "森川 翔太"), 1) << reader_->SpokenSince(mark);
 }
 
-// Orca reads a dialog's body when it opens: every line, in the order one
-// reads them, TABs as blanks.
+// What Orca reads of the help dialog キーボードアサイン: every line, in the
+// order one reads them, TABs as blanks, then its button.
+const std::vector<std::string> kKeyAssignmentsRead = {"キーボードアサイン",
+                                                      "翌月のリズムを表示　右矢印 , Alt+N , N",
+                                                      "翌年同月のリズムを表示",
+                                                      "前月のリズムを表示",
+                                                      "前年同月のリズムを表示",
+                                                      "今月のリズムに戻る　ESCAPE , Alt+B , B",
+                                                      "名前リストボックス間のフォーカス移動",
+                                                      "Shift+下矢印 , TAB　（上から下方向）",
+                                                      "Shift+上矢印 , Shift+TAB　（下から上方向）",
+                                                      "OK"};
+
+// Orca reads a dialog's body when it opens.
 TEST_F(OrcaTest, AHelpDialogIsReadWholeWhenItOpens) {
   ASSERT_NO_FATAL_FAILURE(WaitUntilStarted());
-  PressAndHear(
-      window_, "alt+h k",
-      {"キーボードアサイン", "翌月のリズムを表示　右矢印 , Alt+N , N", "翌年同月のリズムを表示", "前月のリズムを表示",
-       "前年同月のリズムを表示", "今月のリズムに戻る　ESCAPE , Alt+B , B", "名前リストボックス間のフォーカス移動",
-       "Shift+下矢印 , TAB　（上から下方向）", "Shift+上矢印 , Shift+TAB　（下から上方向）", "OK"});
+  PressAndHear(window_, "alt+h k", kKeyAssignmentsRead);
   // Closed, the dialog gives the main window and its list back.
   PressAndHear(session_.ActiveWindow(), "Escape", {"中の名簿.", "森川 由美子"});
+}
+
+// Say All (the keypad's plus) in a help dialog reads it all again, while
+// the keyboard stays on OK: Return then closes the dialog.
+TEST_F(OrcaTest, SayAllInAHelpDialogReadsEveryLine) {
+  ASSERT_NO_FATAL_FAILURE(WaitUntilStarted());
+  PressAndHear(window_, "alt+h k", kKeyAssignmentsRead);
+  const std::string dialog = session_.ActiveWindow();
+  PressAndHear(dialog, "KP_Add", kKeyAssignmentsRead);
+  PressAndHear(dialog, "Return", {"中の名簿.", "森川 由美子"});
 }
 
 // Menu mode says the title it selects, then each next one and the
