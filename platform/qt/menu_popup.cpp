@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QMenu>
 #include <QPalette>
+#include <QTimer>
 
 #include "core/menus/menu_model.h"
 #include "qt/accessible_speech.h"
@@ -27,6 +28,17 @@ void AddItem(QMenu& popup, HWND hwnd, HMENU menu, int position, const MenuItem& 
     cascade->setTitle(MenuItemText(item.text));
     cascade->setEnabled(!(item.flags & MF_GRAYED));
     popup.addMenu(cascade);
+    // Closed by Left or Escape, the cascade leaves its item selected, and
+    // Qt tells a screen reader nothing of it: the item gets the focus back.
+    QObject::connect(cascade, &QMenu::aboutToHide, &popup, [&popup, cascade] {
+      if (!QAccessible::isActive()) return;
+      QTimer::singleShot(0, &popup, [&popup, cascade] {
+        if (!popup.isVisible() || cascade->isVisible() || popup.activeAction() != cascade->menuAction()) return;
+        QAccessibleEvent focus(&popup, QAccessible::Focus);
+        focus.setChild(static_cast<int>(popup.actions().indexOf(cascade->menuAction())));
+        QAccessible::updateAccessibility(&focus);
+      });
+    });
     return;
   }
   QAction* action = popup.addAction(MenuItemText(item.text));

@@ -169,8 +169,8 @@ TEST_F(OrcaTest, MenuModeSaysEachTitleAndEscapeGivesTheListBack) {
   PressAndHear(window_, "Escape", {"中の名簿.", "森川 由美子"});
 }
 
-// An item that opens a menu says that it is one, as Orca says a menu; a
-// plain item does not.
+// An item that opens a menu says that it is one, as Orca says a menu, also
+// when its menu closes and gives it the focus back; a plain item does not.
 // Closing a menu says its title, selected again, and leaving the bar then
 // gives the list back, its person with the month.
 TEST_F(OrcaTest, ClosingAMenuGivesTheListBack) {
@@ -179,6 +179,11 @@ TEST_F(OrcaTest, ClosingAMenuGivesTheListBack) {
   const size_t mark = PressAndHear(session_.ActiveWindow(), "Down Down",
                                    {"バイオリズムについて(B)", "各リズムについて解説(R) メニュー"});
   EXPECT_EQ(Said(reader_->SpokenTexts(), mark, "メニュー"), 1) << reader_->SpokenSince(mark);
+  // Into its menu and back, by Right and Left, then by Return and Escape.
+  PressAndHear(session_.ActiveWindow(), "Right", {"身体リズム(P)"});
+  PressAndHear(session_.ActiveWindow(), "Left", {"各リズムについて解説(R) メニュー"});
+  PressAndHear(session_.ActiveWindow(), "Return", {"身体リズム(P)"});
+  PressAndHear(session_.ActiveWindow(), "Escape", {"各リズムについて解説(R) メニュー"});
   PressAndHear(session_.ActiveWindow(), "Escape", {"ヘルプ(H)"});
   PressAndHear(session_.ActiveWindow(), "Escape", {"中の名簿.", "森川 由美子", "2026年12月。今日20日："});
 }
