@@ -1,6 +1,7 @@
 #include "qt/menu_popup.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QMenu>
 #include <QPalette>
 #include <QTimer>
@@ -50,17 +51,24 @@ void AddItem(QMenu& popup, HWND hwnd, HMENU menu, int position, const MenuItem& 
   QObject::connect(action, &QAction::triggered, [hwnd, menu, position] { ChooseMenuItem(hwnd, menu, position); });
 }
 
-// Tells a screen reader which items of the menu open a menu, as it opens.
-void AnnounceSubmenus(QMenu& popup) {
-  if (!QAccessible::isActive()) return;
-  QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(&popup);
-  if (!menu) return;
-  for (int i = 0; i < menu->childCount(); ++i) {
-    QAccessibleInterface* item = menu->child(i);
-    auto* action = item ? qobject_cast<QAction*>(item->object()) : nullptr;
-    if (action && action->menu()) AnnounceSubmenu(item);
+// Tells a screen reader which items of the menu open a menu, as the menu
+// shows: visible, so that the items' states are the shown ones, and before
+// Qt tells of the menu.
+class SubmenuAnnouncer final : public QObject {
+ public:
+  explicit SubmenuAnnouncer(QMenu* popup) : QObject(popup) { popup->installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show || !QAccessible::isActive()) return false;
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(watched);
+    for (int i = 0; menu && i < menu->childCount(); ++i) {
+      QAccessibleInterface* item = menu->child(i);
+      auto* action = item ? qobject_cast<QAction*>(item->object()) : nullptr;
+      if (action && action->menu()) AnnounceSubmenu(item);
+    }
+    return false;
   }
-}
+};
 
 }  // namespace
 
@@ -85,7 +93,7 @@ QMenu* BuildPopupMenu(HWND hwnd, HMENU menu, QWidget* parent) {
   if (const Menu* record = FindMenu(menu))
     for (size_t i = 0; i < record->items.size(); ++i)
       AddItem(*popup, hwnd, menu, static_cast<int>(i), record->items[i]);
-  QObject::connect(popup, &QMenu::aboutToShow, popup, [popup] { AnnounceSubmenus(*popup); });
+  new SubmenuAnnouncer(popup);
   return popup;
 }
 
