@@ -3,7 +3,7 @@
 // by their place with one focused entry, no master list, and each panel's
 // description against kavo-cli for the same people and day, on start,
 // after a month step and after the user chooses another person with the
-// keyboard.
+// keyboard; the menu bar and a menu's items as the menu shows.
 #include <gtest/gtest.h>
 
 #include <chrono>
