@@ -1,9 +1,13 @@
 #include "qt/menu_popup.h"
 
+#include <QAccessible>
+#include <QEvent>
 #include <QMenu>
 #include <QPalette>
+#include <QTimer>
 
 #include "core/menus/menu_model.h"
+#include "qt/accessible_speech.h"
 #include "qt/system_colours.h"
 #include "win16/native_text.h"
 #include "win16/system.h"
@@ -25,6 +29,17 @@ void AddItem(QMenu& popup, HWND hwnd, HMENU menu, int position, const MenuItem& 
     cascade->setTitle(MenuItemText(item.text));
     cascade->setEnabled(!(item.flags & MF_GRAYED));
     popup.addMenu(cascade);
+    // Closed by Left or Escape, the cascade leaves its item selected, and
+    // Qt tells a screen reader nothing of it: the item gets the focus back.
+    QObject::connect(cascade, &QMenu::aboutToHide, &popup, [&popup, cascade] {
+      if (!QAccessible::isActive()) return;
+      QTimer::singleShot(0, &popup, [&popup, cascade] {
+        if (!popup.isVisible() || cascade->isVisible() || popup.activeAction() != cascade->menuAction()) return;
+        QAccessibleEvent focus(&popup, QAccessible::Focus);
+        focus.setChild(static_cast<int>(popup.actions().indexOf(cascade->menuAction())));
+        QAccessible::updateAccessibility(&focus);
+      });
+    });
     return;
   }
   QAction* action = popup.addAction(MenuItemText(item.text));
@@ -35,6 +50,25 @@ void AddItem(QMenu& popup, HWND hwnd, HMENU menu, int position, const MenuItem& 
   }
   QObject::connect(action, &QAction::triggered, [hwnd, menu, position] { ChooseMenuItem(hwnd, menu, position); });
 }
+
+// Tells a screen reader which items of the menu open a menu, as the menu
+// shows: visible, so that the items' states are the shown ones, and before
+// Qt tells of the menu.
+class SubmenuAnnouncer final : public QObject {
+ public:
+  explicit SubmenuAnnouncer(QMenu* popup) : QObject(popup) { popup->installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show || !QAccessible::isActive()) return false;
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(watched);
+    for (int i = 0; menu && i < menu->childCount(); ++i) {
+      QAccessibleInterface* item = menu->child(i);
+      auto* action = item ? qobject_cast<QAction*>(item->object()) : nullptr;
+      if (action && action->menu()) AnnounceSubmenu(item);
+    }
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -59,6 +93,7 @@ QMenu* BuildPopupMenu(HWND hwnd, HMENU menu, QWidget* parent) {
   if (const Menu* record = FindMenu(menu))
     for (size_t i = 0; i < record->items.size(); ++i)
       AddItem(*popup, hwnd, menu, static_cast<int>(i), record->items[i]);
+  new SubmenuAnnouncer(popup);
   return popup;
 }
 

@@ -3,7 +3,7 @@
 // by their place with one focused entry, no master list, and each panel's
 // description against kavo-cli for the same people and day, on start,
 // after a month step and after the user chooses another person with the
-// keyboard.
+// keyboard; the menu bar and a menu's items as the menu shows.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -181,6 +181,19 @@ class AccessibilityTest : public ::testing::Test {
     return last;
   }
 
+  // Starts the client in a mode that listens, its lines to a file of the
+  // test's own, and waits until it is ready; gives its pid, 0 if it did
+  // not start.
+  pid_t Listen(const std::string& mode, const std::string& file) {
+    const std::string pid = session_.Run(ClientCommand(mode + " >'" + file + "' 2>/dev/null & echo $!"));
+    if (!kavo::test::PollUntil([&] { return Heard(file).find("ready") != std::string::npos; }, 5000, 100)) return 0;
+    return std::stoi(pid);
+  }
+  static std::string Heard(const std::string& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
   // Reads the tree until a node of the role has the whole name.
   void WaitForNamed(const std::string& role, const std::string& name) {
     kavo::test::PollUntil([&] { return Find(role, name).name == name; }, 4000, 200);
@@ -257,14 +270,10 @@ TEST_F(AccessibilityTest, PanelsSayWhatTheyShowOnStart) {
 TEST_F(AccessibilityTest, MonthStepAndKeyboardChoiceAreAnnounced) {
   WaitForNamed("list", "下の名簿：森川 翔太");
   const std::string events = directory_ + "/events";
-  const std::string listener = session_.Run(ClientCommand("events 20 >'" + events + "' 2>/dev/null & echo $!"));
+  const pid_t listener = Listen("events 20", events);
+  ASSERT_NE(listener, 0) << "the listener did not start";
   std::string heard;
-  const auto hear = [&] {
-    std::ifstream in(events);
-    heard.assign(std::istreambuf_iterator<char>(in), {});
-  };
-  ASSERT_TRUE(kavo::test::PollUntil([&] { return hear(), heard.find("ready") != std::string::npos; }, 5000, 100))
-      << "the listener did not start";
+  const auto hear = [&] { heard = Heard(events); };
   session_.Key(window_, "n");
   ExpectChart("リズムチャート中", kYumiko, "2027年1月", "", "2026-12-30");
   EXPECT_EQ(WaitFor("filler", "日付下", "2027年1月の日付。").description, "2027年1月の日付。");
@@ -293,7 +302,24 @@ TEST_F(AccessibilityTest, MonthStepAndKeyboardChoiceAreAnnounced) {
   };
   kavo::test::PollUntil([&] { return hear(), allHeard(); }, 10000, 200);
   for (const std::string& line : announced) EXPECT_NE(heard.find(line), std::string::npos) << line << "\n" << heard;
-  kill(std::stoi(listener), SIGTERM);
+  kill(listener, SIGTERM);
+}
+
+// An item that opens a menu is a menu to a client that keeps AT-SPI's
+// cache, as Orca does, and shown like the others as its menu shows; a
+// plain item is a menu item.
+TEST_F(AccessibilityTest, AnItemThatOpensAMenuIsAMenu) {
+  WaitForNamed("list item", "森川 由美子");
+  const std::string menus = directory_ + "/menus";
+  const pid_t listener = Listen("menus 20", menus);
+  ASSERT_NE(listener, 0) << "the listener did not start";
+  session_.Key(window_, "alt+h");
+  const std::string submenu = "menu\t各リズムについて解説(R)\tshowing\n";
+  kavo::test::PollUntil([&] { return Heard(menus).find(submenu) != std::string::npos; }, 5000, 100);
+  const std::string heard = Heard(menus);
+  EXPECT_NE(heard.find(submenu), std::string::npos) << heard;
+  EXPECT_NE(heard.find("menu item\tキーボードアサイン(K)...\tshowing\n"), std::string::npos) << heard;
+  kill(listener, SIGTERM);
 }
 
 }  // namespace

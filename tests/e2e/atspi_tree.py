@@ -10,6 +10,11 @@ atspi_tree.py events SECONDS
     that an application announces: the event, the role and name of its
     source, and the text the event carries (empty when it carries none, as
     a screen reader then has nothing to speak), separated by TABs.
+atspi_tree.py menus SECONDS
+    Prints "ready", then for SECONDS the items of each menu that shows, as
+    a screen reader finds them then: the role, the name and "showing" or
+    "hidden", separated by TABs. Like a screen reader, it keeps AT-SPI's
+    cache of what the applications tell it.
 """
 import sys
 import time
@@ -69,9 +74,29 @@ def print_events(seconds):
     return 0
 
 
+def print_menus(seconds):
+    def shown(event):
+        menu = event.source
+        if not event.detail1 or menu.getRole() != pyatspi.ROLE_POPUP_MENU:
+            return
+        for index in range(menu.childCount):
+            item = menu.getChildAtIndex(index)
+            if item is not None:
+                showing = item.getState().contains(pyatspi.STATE_SHOWING)
+                print("\t".join([item.getRoleName(), clean(item.name), "showing" if showing else "hidden"]), flush=True)
+
+    pyatspi.Registry.registerEventListener(shown, "object:state-changed:showing")
+    GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
+    print("ready", flush=True)
+    pyatspi.Registry.start()
+    return 0
+
+
 def main():
     if sys.argv[1] == "tree":
         return print_tree(int(sys.argv[2]), float(sys.argv[3]))
+    if sys.argv[1] == "menus":
+        return print_menus(float(sys.argv[2]))
     return print_events(float(sys.argv[2]))
 
 

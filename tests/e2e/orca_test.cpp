@@ -128,17 +128,35 @@ TEST_F(OrcaTest, TabSaysTheListThePersonOnceTheMonthAndThePair) {
   EXPECT_EQ(Said(reader_->SpokenTexts(), mark, "森川 翔太"), 1) << reader_->SpokenSince(mark);
 }
 
-// Orca reads a dialog's body when it opens: every line, in the order one
-// reads them, TABs as blanks.
+// What Orca reads of the help dialog キーボードアサイン: every line, in the
+// order one reads them, TABs as blanks, then its button.
+const std::vector<std::string> kKeyAssignmentsRead = {"キーボードアサイン",
+                                                      "翌月のリズムを表示　右矢印 , Alt+N , N",
+                                                      "翌年同月のリズムを表示",
+                                                      "前月のリズムを表示",
+                                                      "前年同月のリズムを表示",
+                                                      "今月のリズムに戻る　ESCAPE , Alt+B , B",
+                                                      "名前リストボックス間のフォーカス移動",
+                                                      "Shift+下矢印 , TAB　（上から下方向）",
+                                                      "Shift+上矢印 , Shift+TAB　（下から上方向）",
+                                                      "OK"};
+
+// Orca reads a dialog's body when it opens.
 TEST_F(OrcaTest, AHelpDialogIsReadWholeWhenItOpens) {
   ASSERT_NO_FATAL_FAILURE(WaitUntilStarted());
-  PressAndHear(
-      window_, "alt+h k",
-      {"キーボードアサイン", "翌月のリズムを表示　右矢印 , Alt+N , N", "翌年同月のリズムを表示", "前月のリズムを表示",
-       "前年同月のリズムを表示", "今月のリズムに戻る　ESCAPE , Alt+B , B", "名前リストボックス間のフォーカス移動",
-       "Shift+下矢印 , TAB　（上から下方向）", "Shift+上矢印 , Shift+TAB　（下から上方向）", "OK"});
+  PressAndHear(window_, "alt+h k", kKeyAssignmentsRead);
   // Closed, the dialog gives the main window and its list back.
   PressAndHear(session_.ActiveWindow(), "Escape", {"中の名簿.", "森川 由美子"});
+}
+
+// Say All (the keypad's plus) in a help dialog reads it all again, while
+// the keyboard stays on OK: Return then closes the dialog.
+TEST_F(OrcaTest, SayAllInAHelpDialogReadsEveryLine) {
+  ASSERT_NO_FATAL_FAILURE(WaitUntilStarted());
+  PressAndHear(window_, "alt+h k", kKeyAssignmentsRead);
+  const std::string dialog = session_.ActiveWindow();
+  PressAndHear(dialog, "KP_Add", kKeyAssignmentsRead);
+  PressAndHear(dialog, "Return", {"中の名簿.", "森川 由美子"});
 }
 
 // Menu mode says the title it selects, then each next one and the
@@ -151,12 +169,21 @@ TEST_F(OrcaTest, MenuModeSaysEachTitleAndEscapeGivesTheListBack) {
   PressAndHear(window_, "Escape", {"中の名簿.", "森川 由美子"});
 }
 
+// An item that opens a menu says that it is one, as Orca says a menu, also
+// when its menu closes and gives it the focus back; a plain item does not.
 // Closing a menu says its title, selected again, and leaving the bar then
 // gives the list back, its person with the month.
 TEST_F(OrcaTest, ClosingAMenuGivesTheListBack) {
   ASSERT_NO_FATAL_FAILURE(WaitUntilStarted());
   PressAndHear(window_, "alt+h", {"キーボードアサイン(K)"});
-  PressAndHear(session_.ActiveWindow(), "Down Down", {"各リズムについて解説(R)"});
+  const size_t mark = PressAndHear(session_.ActiveWindow(), "Down Down",
+                                   {"バイオリズムについて(B)", "各リズムについて解説(R) メニュー"});
+  EXPECT_EQ(Said(reader_->SpokenTexts(), mark, "メニュー"), 1) << reader_->SpokenSince(mark);
+  // Into its menu and back, by Right and Left, then by Return and Escape.
+  PressAndHear(session_.ActiveWindow(), "Right", {"身体リズム(P)"});
+  PressAndHear(session_.ActiveWindow(), "Left", {"各リズムについて解説(R) メニュー"});
+  PressAndHear(session_.ActiveWindow(), "Return", {"身体リズム(P)"});
+  PressAndHear(session_.ActiveWindow(), "Escape", {"各リズムについて解説(R) メニュー"});
   PressAndHear(session_.ActiveWindow(), "Escape", {"ヘルプ(H)"});
   PressAndHear(session_.ActiveWindow(), "Escape", {"中の名簿.", "森川 由美子", "2026年12月。今日20日："});
 }
