@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHash>
 #include <QWindow>
 
 #include <algorithm>
@@ -16,7 +17,7 @@ namespace platform::qt {
 namespace {
 
 // The character in EUC-JP, empty when it has none.
-QByteArray EucJp(const QString& character) {
+QByteArray ConvertToEucJp(const QString& character) {
   QByteArray utf8 = character.toUtf8();
   char out[8];
   char* in = utf8.data();
@@ -29,6 +30,16 @@ QByteArray EucJp(const QString& character) {
   return QByteArray(out, static_cast<qsizetype>(to - out));
 }
 
+// Remembered by the character: a caption changes at every month step, and
+// its characters are few.
+QByteArray EucJp(const QString& character, char32_t code) {
+  static QHash<char32_t, QByteArray> known;
+  if (auto found = known.constFind(code); found != known.constEnd()) return *found;
+  QByteArray euc = ConvertToEucJp(character);
+  if (known.size() < 4096) known.insert(code, euc);
+  return euc;
+}
+
 // The sets that compound text designates to its right half.
 enum class RightHalf { kLatin1, kKanji, kKana, kSupplement };
 
@@ -38,7 +49,7 @@ class CompoundText {
     const char32_t code = character.toUcs4().value(0);
     if (code < 0x80) return Ascii(static_cast<char>(code));
     if (code >= 0xA0 && code <= 0xFF) return Right(RightHalf::kLatin1, QByteArray(1, static_cast<char>(code)));
-    QByteArray euc = EucJp(character);
+    QByteArray euc = EucJp(character, code);
     if (euc.size() == 2 && static_cast<uint8_t>(euc[0]) == 0x8E) return Right(RightHalf::kKana, euc.mid(1));
     if (euc.size() == 2) return Right(RightHalf::kKanji, euc);
     if (euc.size() == 3) return Right(RightHalf::kSupplement, euc.mid(1));
