@@ -1,6 +1,7 @@
 #include "qt/surface_widget.h"
 
 #include <QBackingStore>
+#include <QGuiApplication>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -83,9 +84,13 @@ bool PaintIntoBackingImage(QPainter& painter, const Surface& surface, const QReg
   QRegion target = transform.map(region) & image.rect();
   if (const QRegion clip = engine->systemClip(); !clip.isEmpty()) target &= clip;
   const QPoint origin(static_cast<int>(std::round(transform.dx())), static_cast<int>(std::round(transform.dy())));
-  // Only the window's own backing store keeps what was written into it.
+  // Only the window's own backing store keeps what was written into it,
+  // and only where it is one picture: Wayland's hands out one of several
+  // buffers, which may hold an older frame.
+  static const bool onePicture = QGuiApplication::platformName() == QLatin1String("xcb") ||
+                                 QGuiApplication::platformName() == QLatin1String("offscreen");
   QBackingStore* store = widget.window()->backingStore();
-  const bool backing = store && store->paintDevice() == device && !MayBeOverlapped(widget);
+  const bool backing = onePicture && store && store->paintDevice() == device && !MayBeOverlapped(widget);
   const ShownSurface::Placement placement{
       image.constBits(), image.size(), image.bytesPerLine(), origin, scale, QSize(surface.width, surface.height)};
   const bool trusted = backing && shown.known && shown.placement == placement;
