@@ -1,6 +1,8 @@
 #include "qt/legacy_window_name.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QHash>
 #include <QWindow>
 
 #include <algorithm>
@@ -15,7 +17,7 @@ namespace platform::qt {
 namespace {
 
 // The character in EUC-JP, empty when it has none.
-QByteArray EucJp(const QString& character) {
+QByteArray ConvertToEucJp(const QString& character) {
   QByteArray utf8 = character.toUtf8();
   char out[8];
   char* in = utf8.data();
@@ -28,6 +30,16 @@ QByteArray EucJp(const QString& character) {
   return QByteArray(out, static_cast<qsizetype>(to - out));
 }
 
+// Remembered by the character: a caption changes at every month step, and
+// its characters are few.
+QByteArray EucJp(const QString& character, char32_t code) {
+  static QHash<char32_t, QByteArray> known;
+  if (auto found = known.constFind(code); found != known.constEnd()) return *found;
+  QByteArray euc = ConvertToEucJp(character);
+  if (known.size() < 4096) known.insert(code, euc);
+  return euc;
+}
+
 // The sets that compound text designates to its right half.
 enum class RightHalf { kLatin1, kKanji, kKana, kSupplement };
 
@@ -37,7 +49,7 @@ class CompoundText {
     const char32_t code = character.toUcs4().value(0);
     if (code < 0x80) return Ascii(static_cast<char>(code));
     if (code >= 0xA0 && code <= 0xFF) return Right(RightHalf::kLatin1, QByteArray(1, static_cast<char>(code)));
-    QByteArray euc = EucJp(character);
+    QByteArray euc = EucJp(character, code);
     if (euc.size() == 2 && static_cast<uint8_t>(euc[0]) == 0x8E) return Right(RightHalf::kKana, euc.mid(1));
     if (euc.size() == 2) return Right(RightHalf::kKanji, euc);
     if (euc.size() == 3) return Right(RightHalf::kSupplement, euc.mid(1));
@@ -59,32 +71,69 @@ class CompoundText {
   RightHalf rightHalf_ = RightHalf::kLatin1;  // the state compound text begins in
 };
 
-// Asked of the server once per connection: a caption changes on every
-// month step, and each question is a round trip.
-xcb_atom_t CompoundTextAtom(xcb_connection_t* connection) {
+// The atoms a caption is written with, asked of the server once per
+// connection: a caption changes on every month step, and each question is
+// a round trip.
+struct CaptionAtoms {
+  xcb_atom_t netWmName = XCB_ATOM_NONE, utf8String = XCB_ATOM_NONE, compoundText = XCB_ATOM_NONE;
+};
+
+const CaptionAtoms* AtomsOf(xcb_connection_t* connection) {
   static xcb_connection_t* asked = nullptr;
-  static xcb_atom_t atom = XCB_ATOM_NONE;
-  if (connection == asked) return atom;
-  atom = InternAtom(connection, "COMPOUND_TEXT");
-  asked = atom != XCB_ATOM_NONE ? connection : nullptr;
-  return atom;
+  static CaptionAtoms atoms;
+  if (connection == asked) return &atoms;
+  atoms = {InternAtom(connection, "_NET_WM_NAME"), InternAtom(connection, "UTF8_STRING"),
+           InternAtom(connection, "COMPOUND_TEXT")};
+  const bool all =
+      atoms.netWmName != XCB_ATOM_NONE && atoms.utf8String != XCB_ATOM_NONE && atoms.compoundText != XCB_ATOM_NONE;
+  asked = all ? connection : nullptr;
+  return all ? &atoms : nullptr;
 }
 
-void WriteLegacyName(QWidget& window) {
+// The connection when the window has a native X11 window, else nullptr.
+xcb_connection_t* NativeConnection(const QWidget& window) {
   xcb_connection_t* connection = X11Connection();
-  if (!connection || !window.windowHandle() || !window.windowHandle()->handle()) return;
-  LegacyName name = EncodeLegacyName(window.windowHandle()->title());
-  xcb_atom_t type = name.compoundText ? CompoundTextAtom(connection) : xcb_atom_t{XCB_ATOM_STRING};
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), XCB_ATOM_WM_NAME,
-                      type, 8, static_cast<uint32_t>(name.bytes.size()), name.bytes.constData());
+  if (!connection || !window.testAttribute(Qt::WA_WState_Created) || !window.windowHandle() ||
+      !window.windowHandle()->handle())
+    return nullptr;
+  return connection;
+}
+
+// Qt takes "[*]" in a title for the place of a modified mark; doubled, it
+// shows as it is.
+QString QtTitle(const QString& caption) {
+  return QString(caption).replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+}
+
+QString CaptionOf(const QWidget& window) {
+  return window.windowTitle().replace(QLatin1String("[*][*]"), QLatin1String("[*]"));
+}
+
+// Both names in one flush: _NET_WM_NAME in UTF-8 as Qt would write it (the
+// program's name for an empty caption), WM_NAME as a window manager
+// reading only it shows it.
+void WriteNames(xcb_connection_t* connection, const QWidget& window, const QString& caption) {
+  const CaptionAtoms* atoms = AtomsOf(connection);
+  if (!atoms) return;
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  const QByteArray utf8 = (caption.isEmpty() ? QCoreApplication::applicationName() : caption).toUtf8();
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atoms->netWmName, atoms->utf8String, 8,
+                      static_cast<uint32_t>(utf8.size()), utf8.constData());
+  LegacyName name = EncodeLegacyName(caption);
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME,
+                      name.compoundText ? atoms->compoundText : xcb_atom_t{XCB_ATOM_STRING}, 8,
+                      static_cast<uint32_t>(name.bytes.size()), name.bytes.constData());
   xcb_flush(connection);
 }
 
-// Qt writes WM_NAME when it creates the native window, before the show.
+// Qt writes WM_NAME in the locale's encoding when it creates the native
+// window, before the show; the show writes both names again.
 class ShowWatcher : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && watched->isWidgetType()) WriteLegacyName(*static_cast<QWidget*>(watched));
+    if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+    auto& window = *static_cast<QWidget*>(watched);
+    if (xcb_connection_t* connection = NativeConnection(window)) WriteNames(connection, window, CaptionOf(window));
     return false;
   }
 };
@@ -103,11 +152,23 @@ LegacyName EncodeLegacyName(const QString& caption) {
   return {text.Bytes(), true};
 }
 
-void KeepLegacyWindowName(QWidget& window) {
+void SetWindowCaption(QWidget& window, const QString& caption) {
   static ShowWatcher watcher;
   window.removeEventFilter(&watcher);
   window.installEventFilter(&watcher);
-  WriteLegacyName(window);
+  xcb_connection_t* connection = NativeConnection(window);
+  if (!connection) {
+    window.setWindowTitle(QtTitle(caption));
+    return;
+  }
+  // Qt would write the title of a created window itself, WM_NAME through
+  // Xlib with a conversion and flushes of its own, only for it to be
+  // written again here; without the flag it keeps the title and writes
+  // nothing.
+  window.setAttribute(Qt::WA_WState_Created, false);
+  window.setWindowTitle(QtTitle(caption));
+  window.setAttribute(Qt::WA_WState_Created, true);
+  WriteNames(connection, window, caption);
 }
 
 }  // namespace platform::qt

@@ -1,7 +1,7 @@
 // The legacy WM_NAME of a top-level window on X11, in a form that a window
 // manager reading only WM_NAME shows: a Latin-1 STRING when the caption
-// fits, else COMPOUND_TEXT. _NET_WM_NAME stays Qt's, in UTF-8. Nothing
-// happens off X11.
+// fits, else COMPOUND_TEXT, beside _NET_WM_NAME in UTF-8. Off X11 the
+// caption is Qt's title alone.
 #pragma once
 
 #include <QByteArray>
@@ -21,8 +21,9 @@ struct LegacyName {
 // rest.
 LegacyName EncodeLegacyName(const QString& caption);
 
-// Sets the window's WM_NAME from its title now, and again each time the
+// Gives a top-level window its caption: its title, and on X11 its
+// _NET_WM_NAME and WM_NAME, written together now and again each time the
 // window is shown, after Qt has written its own.
-void KeepLegacyWindowName(QWidget& window);
+void SetWindowCaption(QWidget& window, const QString& caption);
 
 }  // namespace platform::qt

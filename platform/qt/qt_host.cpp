@@ -128,12 +128,9 @@ void QtHost::TextChanged(HWND hwnd) {
   QWidget* widget = HostedWindowOf(hwnd).outer;
   if (!window || !widget || !TextDiffersFromShown(*widget, window->text)) return;
   QString text = QString::fromStdString(ShiftJisToUtf8(window->text));
-  // Qt takes "[*]" in a title for the place of a modified mark; doubled,
-  // it shows as it is.
-  if (widget->isWindow()) {
-    widget->setWindowTitle(QString(text).replace(QLatin1String("[*]"), QLatin1String("[*][*]")));
-    KeepLegacyWindowName(*widget);
-  } else if (auto* button = dynamic_cast<ButtonWidget*>(widget))
+  if (widget->isWindow())
+    SetWindowCaption(*widget, text);
+  else if (auto* button = dynamic_cast<ButtonWidget*>(widget))
     button->SetLabel(window->text);
   // Set even where Qt would find a name itself, which for a window would
   // leave out a "[*]" of the caption.

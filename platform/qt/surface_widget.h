@@ -5,11 +5,36 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
+#include <QSize>
 #include <QWidget>
+
+#include <cstdint>
+#include <vector>
 
 #include "win16/types.h"
 
 namespace platform::qt {
+
+// The surface pixels a window's backing store shows, as last written into
+// it, so that a repaint writes only the pixels that changed: a month step
+// changes the curves of its charts, not their grids.
+struct ShownSurface {
+  // Where they were written: the backing store's buffer and the surface's
+  // place and scale in it.
+  struct Placement {
+    const uchar* bits = nullptr;
+    QSize imageSize;
+    qsizetype bytesPerLine = 0;
+    QPoint origin;
+    int scale = 0;
+    QSize surfaceSize;
+    bool operator==(const Placement&) const = default;
+  };
+  Placement placement;
+  std::vector<uint32_t> pixels;
+  bool known = false;
+};
 
 class SurfaceWidget : public QWidget {
  public:
@@ -19,6 +44,7 @@ class SurfaceWidget : public QWidget {
   void SurfaceChanged();
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   // The picture does not show the focus: gaining or losing it repaints nothing.
   void focusInEvent(QFocusEvent*) override {}
@@ -28,6 +54,7 @@ class SurfaceWidget : public QWidget {
   HWND hwnd_;
   QImage image_;
   bool imageStale_ = true;
+  ShownSurface shown_;
 };
 
 }  // namespace platform::qt

@@ -118,5 +118,27 @@ TEST(MonthButtonTest, NextMonthShowsTheChosenPeopleInTheNextMonth) {
   EXPECT_EQ(session.WaitForName(started.program.window, "２０２７年１月 - Lists"), "２０２７年１月 - Lists");
 }
 
+// Month after month, back and a year on, the panels show each month as
+// the render draws it: a step writes only the pixels that change, and none
+// of a month before stays behind.
+TEST(MonthKeysTest, EachMonthShowsAsRenderedWhateverCameBefore) {
+  XSession session;
+  std::string directory = ScratchDirectory("month-keys");
+  Started started = StartOnAllPeople(session, directory);
+  ASSERT_FALSE(started.program.window.empty()) << "kavo showed no window";
+  const std::string file = directory + "/ALL.BIR";
+  const struct {
+    const char* keys;
+    const char* month;
+  } kSteps[] = {
+      {"Right", "2027-01"}, {"Right", "2027-02"}, {"Left", "2027-01"}, {"shift+Right", "2028-01"}, {"b", "2026-12"}};
+  for (const auto& step : kSteps) {
+    session.Key(started.program.window, step.keys);
+    Image expected = Render(file, kToday, step.month);
+    EXPECT_TRUE(SamePanels(WaitForPanels(session, started.program.window, expected), expected))
+        << step.keys << " to " << step.month;
+  }
+}
+
 }  // namespace
 }  // namespace e2e

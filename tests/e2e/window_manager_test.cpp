@@ -2,8 +2,9 @@
 // xprop: the main window has a fixed size and no maximise box, a help
 // dialog is transient for the main window and has neither a minimise nor a
 // maximise box (and comes back if minimised all the same), WM_NAME
-// reads as the caption for a window manager that reads only it, and the
-// main window and its dialogs carry the program's icon.
+// reads as the caption for a window manager that reads only it, a month
+// step writes each name once, and the main window and its dialogs carry
+// the program's icon.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -137,6 +138,41 @@ TEST_F(WindowManagerTest, WmNameReadsAsTheCaption) {
   ASSERT_EQ(kavo->WaitForCaption(Caption({2027, 1})), Caption({2027, 1}));
   EXPECT_EQ(Property(kavo->Window(), "WM_NAME"), "WM_NAME(COMPOUND_TEXT) = \"" + Caption({2027, 1}) + "\"")
       << "and follows it";
+}
+
+TEST_F(WindowManagerTest, AMonthStepWritesEachNameOnce) {
+  // Every write of a name wakes the window manager and comes back to the
+  // program as an event of its own.
+  const std::string names = ScratchDirectory("names") + "/names";
+  const std::string spy = session.Run("LC_ALL=C.UTF-8 xprop -spy -id " + kavo->Window() + " WM_NAME _NET_WM_NAME >'" +
+                                      names + "' & echo $!");
+  const auto writes = [&](const std::string& name) {
+    std::istringstream lines(ReadFile(names));
+    size_t count = 0;
+    for (std::string line; std::getline(lines, line);) count += line.rfind(name + "(", 0) == 0;
+    return count;
+  };
+  ASSERT_TRUE(kavo::test::PollUntil([&] { return writes("WM_NAME") == 1 && writes("_NET_WM_NAME") == 1; }, 5000))
+      << "xprop -spy did not start";
+  kavo->Key("n");
+  ASSERT_EQ(kavo->WaitForCaption(Caption({2027, 1})), Caption({2027, 1}));
+  kavo->Key("n");
+  ASSERT_EQ(kavo->WaitForCaption(Caption({2027, 2})), Caption({2027, 2}));
+  const std::string last = Caption({2027, 2}) + "\"";
+  ASSERT_TRUE(kavo::test::PollUntil(
+      [&] {
+        const std::string text = ReadFile(names);
+        return text.find("WM_NAME(COMPOUND_TEXT) = \"" + last) != std::string::npos &&
+               text.find("_NET_WM_NAME(UTF8_STRING) = \"" + last) != std::string::npos;
+      },
+      5000))
+      << ReadFile(names);
+  // A name written twice has its second write close behind the first.
+  EXPECT_FALSE(kavo::test::PollUntil([&] { return writes("WM_NAME") > 3 || writes("_NET_WM_NAME") > 3; }, 500))
+      << ReadFile(names);
+  kill(std::stoi(spy), SIGTERM);
+  EXPECT_EQ(writes("WM_NAME"), 3u);
+  EXPECT_EQ(writes("_NET_WM_NAME"), 3u);
 }
 
 // The pictures of a window's _NET_WM_ICON by their width, each pixel

@@ -1,5 +1,6 @@
 #include "core/gdi/line_raster.h"
 
+#include <cstddef>
 #include <cstdlib>
 
 #include "win16/gdi.h"
@@ -16,6 +17,35 @@ void Plot(const LineBrush& brush, int x, int y, bool drawn) {
     brush.surface->At(x, y) = brush.pixel;
   else if (brush.opaque)
     brush.surface->At(x, y) = brush.background;
+}
+
+// Whether every pixel of the line from (x0, y0) to (x1, y1), end point
+// included, lies on the surface.
+bool WhollyOn(const Surface& surface, int x0, int y0, int x1, int y1) {
+  return surface.Contains(x0, y0) && surface.Contains(x1, y1);
+}
+
+// A line of a style that draws every pixel, wholly on the surface: the
+// same pixels as the plotted path, without a test for each.
+void SolidLine(const LineBrush& brush, int x0, int y0, int n, bool xMajor, int majorStep, int minorDelta) {
+  Surface& surface = *brush.surface;
+  const ptrdiff_t width = surface.width;
+  const ptrdiff_t majorStride = xMajor ? majorStep : majorStep * width;
+  const ptrdiff_t minorStride = xMajor ? width : 1;
+  uint32_t* at = &surface.At(x0, y0);
+  const int denominator = 2 * n;
+  int rest = -n;
+  for (int i = 0; i < n; ++i, at += majorStride) {
+    *at = brush.pixel;
+    rest += 2 * minorDelta;
+    if (rest > 0) {
+      at += minorStride;
+      rest -= denominator;
+    } else if (rest <= -denominator) {
+      at -= minorStride;
+      rest += denominator;
+    }
+  }
 }
 
 }  // namespace
@@ -42,6 +72,11 @@ void RasterLine(const LineBrush& brush, int x0, int y0, int x1, int y1, int& ste
   }
   const int majorStep = (xMajor ? dx : dy) > 0 ? 1 : -1;
   const int minorDelta = xMajor ? dy : dx;
+  if (brush.style != PS_DASH && brush.style != PS_DOT && WhollyOn(*brush.surface, x0, y0, x1, y1)) {
+    SolidLine(brush, x0, y0, n, xMajor, majorStep, minorDelta);
+    step += n;
+    return;
+  }
   const int denominator = 2 * n;
   int k = 0, rest = -n;
   for (int i = 0; i < n; ++i, ++step) {

@@ -100,6 +100,28 @@ TEST(LineRule, LineAndReverseDifferOnlyInTheirEndPoints) {
   }
 }
 
+// Lines from and to every point around a small canvas, end points on its
+// edges among them, cover of it just what the same lines cover of a
+// larger canvas that holds them whole, and nothing beyond a row's end.
+TEST(LineRule, ALineOffTheCanvasCoversWhatItWouldCoverOnIt) {
+  constexpr int kSide = 5, kMargin = 2, kLarge = kSide + 2 * kMargin;
+  for (int from = 0; from < kLarge * kLarge; ++from) {
+    for (int to = 0; to < kLarge * kLarge; ++to) {
+      const int x0 = from % kLarge - kMargin, y0 = from / kLarge - kMargin;
+      const int x1 = to % kLarge - kMargin, y1 = to / kLarge - kMargin;
+      Canvas small(kSide, kSide), large(kLarge, kLarge);
+      MoveTo(small.dc(), x0, y0);
+      LineTo(small.dc(), x1, y1);
+      MoveTo(large.dc(), x0 + kMargin, y0 + kMargin);
+      LineTo(large.dc(), x1 + kMargin, y1 + kMargin);
+      bool same = true;
+      for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) same &= small.pixels().At(x, y) == large.pixels().At(x + kMargin, y + kMargin);
+      ASSERT_TRUE(same) << "line (" << x0 << ", " << y0 << ") - (" << x1 << ", " << y1 << ")";
+    }
+  }
+}
+
 TEST(LineStyles, DashAndDotPatternsRunOnAcrossSegmentsAndRestartAtMoveTo) {
   Canvas canvas(22, 5);
   {
