@@ -40,7 +40,6 @@ void ReadStartUpDataFile() {
   std::strcpy(app.DataPath, app.CommandLinePath);
   RecordDataFileTime();
   UpdateCaption();
-  RefillNameLists();
 }
 
 void ReadDataFile(HWND mainWindow, DataFileRead read) {

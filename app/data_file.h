@@ -18,7 +18,7 @@ enum class DataFileRead {
 };
 
 // Reads the command-line path into the master list while the main window is
-// created, and fills the name lists from it.
+// created; the name lists are filled from it once they are made.
 void ReadStartUpDataFile();
 
 // Reads the file at the application state's DataPath, updates the caption,

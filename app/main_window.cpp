@@ -33,19 +33,25 @@ HWND CreateChild(HWND parent, const ChildWindow& child, DWORD style) {
   return *child.handle;
 }
 
-bool CreateLists(HWND hwnd) {
+// The master list is a store, never looked at.
+bool CreateMasterList(HWND hwnd) {
+  const ChildWindow master = {"LISTBOX", "NAMELIST_0", kMasterListId, 0, 0, 1, 1, &App().MasterList};
+  if (!CreateChild(hwnd, master, kListStyle)) return false;
+  HideWindowFromAccessibility(App().MasterList);
+  return true;
+}
+
+// The name lists are said by their place (and, once a chart has painted,
+// their person).
+bool CreateNameLists(HWND hwnd) {
   AppState& app = App();
   const ChildWindow lists[] = {
-      {"LISTBOX", "NAMELIST_0", kMasterListId, 0, 0, 1, 1, &app.MasterList},
       {"LISTBOX", "NAMELIST_1", kCommandUpperList, 6, 6, 116, 92, &app.NameLists[kUpper]},
       {"LISTBOX", "NAMELIST_2", kCommandMiddleList, 6, 132, 116, 92, &app.NameLists[kMiddle]},
       {"LISTBOX", "NAMELIST_3", kCommandLowerList, 6, 258, 116, 92, &app.NameLists[kLower]},
   };
-  // The master list is a store, never looked at; the name lists are said
-  // by their place (and, once a chart has painted, their person).
-  const char* const spokenNames[] = {nullptr, "上の名簿", "中の名簿", "下の名簿"};
-  HideWindowFromAccessibility(CreateChild(hwnd, lists[0], kListStyle));
-  for (int i = 1; i < 4; ++i) {
+  const char* const spokenNames[] = {"上の名簿", "中の名簿", "下の名簿"};
+  for (int i = 0; i < 3; ++i) {
     if (!CreateChild(hwnd, lists[i], kListStyle)) return false;
     SetWindowAccessibleName(*lists[i].handle, spokenNames[i]);
   }
@@ -82,16 +88,15 @@ bool CreatePanels(HWND hwnd) {
   return allCreated;
 }
 
+// The data file is read, and a missing one reported, before the window
+// shows; the rest of the window is made by FillMainWindow.
 void OnCreate(HWND hwnd) {
-  AppState& app = App();
-  app.MainWindow = hwnd;
-  if (!CreateLists(hwnd)) {
+  App().MainWindow = hwnd;
+  if (!CreateMasterList(hwnd)) {
     PostQuitMessage(0);
     return;
   }
   ReadStartUpDataFile();
-  CreateButtons(hwnd);
-  if (!CreatePanels(hwnd)) PostQuitMessage(0);
 }
 
 void OnPaint(HWND hwnd) {
@@ -146,6 +151,18 @@ void SendPerson(int position) {
 }
 
 }  // namespace
+
+void FillMainWindow(HWND hwnd) {
+  // Without the master list, creation has ended the program already.
+  if (!App().MasterList) return;
+  if (!CreateNameLists(hwnd)) {
+    PostQuitMessage(0);
+    return;
+  }
+  RefillNameLists();
+  CreateButtons(hwnd);
+  if (!CreatePanels(hwnd)) PostQuitMessage(0);
+}
 
 void RepaintNow(HWND panel) {
   InvalidateRect(panel, nullptr, FALSE);

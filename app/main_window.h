@@ -17,6 +17,10 @@ inline constexpr int kSmallScreenLift = 34;
 
 LRESULT MAINWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Makes the name lists, filled from the data file read at creation, the
+// buttons and the panels; a window of which one is missing ends the program.
+void FillMainWindow(HWND hwnd);
+
 void RefreshCompatibility();
 void RefreshCharts();
 // Makes that list the focused one, reads its selection and refreshes both

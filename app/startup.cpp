@@ -189,9 +189,12 @@ StartedProgram StartProgram(HINSTANCE instance, HINSTANCE previousInstance, LPST
   if (!program.mainWindow) return program;
   CorrectHeight(program.mainWindow, placement.x);
   DragAcceptFiles(program.mainWindow, TRUE);
+  // Shown before its lists, buttons and panels are made, the window is
+  // mapped while they are: all of them are there for its first paint.
+  ShowWindow(program.mainWindow, showCommand);
+  FillMainWindow(program.mainWindow);
   program.accelerators = LoadAccelerators(instance, kMainAcceleratorsName);
   LoadSharedBitmaps(instance);
-  ShowWindow(program.mainWindow, showCommand);
   UpdateWindow(program.mainWindow);
   return program;
 }

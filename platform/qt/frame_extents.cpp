@@ -1,7 +1,7 @@
 #include "qt/frame_extents.h"
 
-#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "qt/x11_connection.h"
@@ -14,24 +14,23 @@ namespace {
 constexpr auto kAnswerTime = std::chrono::milliseconds(200);
 constexpr auto kPollStep = std::chrono::microseconds(200);
 
-// Whether the root window's _NET_SUPPORTED names the atom.
-bool Supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t atom) {
-  xcb_atom_t supported = InternAtom(connection, "_NET_SUPPORTED");
-  xcb_get_property_reply_t* reply = xcb_get_property_reply(
-      connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr);
-  bool found = false;
-  if (reply && reply->format == 32) {
-    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-    const int count = xcb_get_property_value_length(reply) / 4;
-    for (int i = 0; i < count && !found; ++i) found = atoms[i] == atom;
-  }
-  std::free(reply);
-  return found;
+xcb_intern_atom_cookie_t AskAtom(xcb_connection_t* connection, const char* name) {
+  return xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
 }
 
-bool ReadExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents, QMargins& margins) {
-  xcb_get_property_reply_t* reply = xcb_get_property_reply(
-      connection, xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+xcb_atom_t AtomOf(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie) {
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+  xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(reply);
+  return atom;
+}
+
+xcb_get_property_cookie_t AskExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents) {
+  return xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4);
+}
+
+bool ReadExtents(xcb_connection_t* connection, xcb_get_property_cookie_t cookie, QMargins& margins) {
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
   const bool found = reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16;
   if (found) {
     const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply));
@@ -42,8 +41,21 @@ bool ReadExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t e
   return found;
 }
 
-xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
-  xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+// Whether the root window's _NET_SUPPORTED names the atom.
+bool Supported(xcb_connection_t* connection, xcb_get_property_cookie_t cookie, xcb_atom_t atom) {
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+  bool found = false;
+  if (reply && reply->format == 32) {
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    const int count = xcb_get_property_value_length(reply) / 4;
+    for (int i = 0; i < count && !found; ++i) found = atoms[i] == atom;
+  }
+  std::free(reply);
+  return found;
+}
+
+xcb_window_t RootOf(xcb_connection_t* connection, xcb_query_tree_cookie_t cookie) {
+  xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, cookie, nullptr);
   xcb_window_t root = tree ? tree->root : xcb_window_t{XCB_WINDOW_NONE};
   std::free(tree);
   return root;
@@ -51,16 +63,29 @@ xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
 
 }  // namespace
 
-QMargins DesktopFrameExtents(QWidget& window) {
+void FrameExtentsRequest::Send(QWidget& window) {
+  pending_ = false;
+  margins_ = {};
   xcb_connection_t* connection = X11Connection();
-  if (!connection || !window.isWindow()) return {};
+  if (!connection || !window.isWindow()) return;
   const auto id = static_cast<xcb_window_t>(window.winId());
-  const xcb_atom_t extents = InternAtom(connection, "_NET_FRAME_EXTENTS");
-  QMargins margins;
-  if (extents == XCB_ATOM_NONE || ReadExtents(connection, id, extents, margins)) return margins;
-  const xcb_atom_t request = InternAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-  const xcb_window_t root = RootOf(connection, id);
-  if (request == XCB_ATOM_NONE || root == XCB_WINDOW_NONE || !Supported(connection, root, request)) return {};
+  // The questions go out together: each is a round trip to the X server.
+  const xcb_intern_atom_cookie_t extentsAsked = AskAtom(connection, "_NET_FRAME_EXTENTS");
+  const xcb_intern_atom_cookie_t requestAsked = AskAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+  const xcb_intern_atom_cookie_t supportedAsked = AskAtom(connection, "_NET_SUPPORTED");
+  const xcb_query_tree_cookie_t treeAsked = xcb_query_tree(connection, id);
+  const xcb_atom_t extents = AtomOf(connection, extentsAsked);
+  const xcb_atom_t request = AtomOf(connection, requestAsked);
+  const xcb_atom_t supported = AtomOf(connection, supportedAsked);
+  const xcb_window_t root = RootOf(connection, treeAsked);
+  if (extents == XCB_ATOM_NONE) return;
+  const xcb_get_property_cookie_t known = AskExtents(connection, id, extents);
+  const bool canAsk = request != XCB_ATOM_NONE && supported != XCB_ATOM_NONE && root != XCB_WINDOW_NONE;
+  xcb_get_property_cookie_t names{};
+  if (canAsk) names = xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096);
+  const bool alreadyKnown = ReadExtents(connection, known, margins_);
+  const bool answers = canAsk && Supported(connection, names, request);
+  if (alreadyKnown || !answers) return;
   xcb_client_message_event_t message{};
   message.response_type = XCB_CLIENT_MESSAGE;
   message.format = 32;
@@ -69,12 +94,24 @@ QMargins DesktopFrameExtents(QWidget& window) {
   xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&message));
   xcb_flush(connection);
-  const auto end = std::chrono::steady_clock::now() + kAnswerTime;
-  while (!ReadExtents(connection, id, extents, margins)) {
-    if (std::chrono::steady_clock::now() >= end) return {};
+  window_ = id;
+  extents_ = extents;
+  end_ = std::chrono::steady_clock::now() + kAnswerTime;
+  pending_ = true;
+}
+
+QMargins FrameExtentsRequest::Answer() {
+  if (!pending_) return margins_;
+  pending_ = false;
+  xcb_connection_t* connection = X11Connection();
+  if (!connection) return margins_;
+  // Read at least once: the window may have waited longer than the answer
+  // takes, behind a message box, say.
+  while (!ReadExtents(connection, AskExtents(connection, window_, extents_), margins_)) {
+    if (std::chrono::steady_clock::now() >= end_) return margins_ = {};
     std::this_thread::sleep_for(kPollStep);
   }
-  return margins;
+  return margins_;
 }
 
 }  // namespace platform::qt

@@ -71,6 +71,13 @@ TopLevelWidget::TopLevelWidget(HWND hwnd, DWORD style, QWidget* client)
 void TopLevelWidget::LayOut() {
   Window* window = FindWindowRecord(hwnd_);
   if (!window) return;
+  // The window manager answers while the menu bar and the children are
+  // made; the frame is needed only when the window first shows.
+  if (!frameAsked_ && !isVisible()) {
+    frameAsked_ = true;
+    setFixedSize(window->width, window->height);
+    frameRequest_.Send(*this);
+  }
   const int border = StyleBorder(window->style);
   const int innerWidth = std::max(0, window->width - 2 * border);
   int menuHeight = menuBar_->Rebuild(innerWidth);
@@ -79,13 +86,21 @@ void TopLevelWidget::LayOut() {
   menuBar_->setVisible(menuHeight > 0);
   client_->setGeometry(border, menuHeight, window->clientWidth, window->clientHeight);
   setFixedSize(window->width, window->height);
-  const QPoint wanted(window->x, window->y);
-  // Known before the first show, the frame is placed where it belongs
-  // from the start.
-  if (!frameAsked_ && !isVisible()) {
-    frameAsked_ = true;
-    frame_ = DesktopFrameExtents(*this);
+  if (!frameRequest_.Pending()) Place();
+}
+
+void TopLevelWidget::setVisible(bool visible) {
+  if (visible && frameRequest_.Pending()) {
+    frame_ = frameRequest_.Answer();
+    Place();
   }
+  QWidget::setVisible(visible);
+}
+
+void TopLevelWidget::Place() {
+  Window* window = FindWindowRecord(hwnd_);
+  if (!window) return;
+  const QPoint wanted(window->x, window->y);
   if (wanted != placedFor_ || FrameTopLeft() != placed_) {
     placedFor_ = wanted;
     placed_ = FramePosition(wanted);

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include "qt/frame_extents.h"
 #include "win16/types.h"
 
 namespace platform::qt {
@@ -23,6 +24,9 @@ class TopLevelWidget : public QWidget {
   // Places the window, its menu bar and its client area as the core's
   // record says, telling the core how high the menu bar is.
   void LayOut();
+  // Shown for the first time, the window is placed by the frame that the
+  // window manager has told by then.
+  void setVisible(bool visible) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -39,12 +43,14 @@ class TopLevelWidget : public QWidget {
   HWND DropTargetAt(QPoint point) const;
   bool HasOwnSize() const;
   QPoint FramePosition(QPoint position) const;
+  void Place();
   QPoint FrameTopLeft() const;
   QPoint Spread() const;
 
   HWND hwnd_;
   MenuBarWidget* menuBar_;
   QWidget* client_;
+  FrameExtentsRequest frameRequest_;
   QMargins frame_;
   bool frameAsked_ = false;
   bool maximisingRefused_ = false;
