@@ -110,6 +110,32 @@ void InputRouter::Deliver(HWND hwnd, DWORD messageTime) {
   delivering_ = false;
 }
 
+void InputRouter::RouteToCore(TopLevelWidget& top, const QKeyEvent& event) {
+  PostKey(top, event);
+  if (EntersMenuMode(event)) top.MenuBar()->EnterMenuMode();
+}
+
+bool InputRouter::SendWaitingKey() {
+  if (waiting_.empty() || MenuKeyWaiting()) return false;
+  WaitingKey key = std::move(waiting_.front());
+  waiting_.pop_front();
+  // Where Qt sends a new key: to the keyboard's grabber (the menu bar in
+  // menu mode), else to the open pop-up.
+  QWidget* receiver = QWidget::keyboardGrabber();
+  if (QWidget* popup = QApplication::activePopupWidget(); !receiver && popup)
+    receiver = popup->focusWidget() ? popup->focusWidget() : popup;
+  if (receiver) {
+    QCoreApplication::sendEvent(receiver, key.event.get());
+    return true;
+  }
+  // A dialog that the core opened meanwhile has the keys now.
+  TopLevelWidget* top = key.top.data();
+  if (HWND focus = GetFocus())
+    if (auto* focused = dynamic_cast<TopLevelWidget*>(HostedWindowOf(RootOf(focus)).outer.data())) top = focused;
+  if (top && WindowOfWidget(top) && !IsDisabled(*top)) RouteToCore(*top, *key.event);
+  return true;
+}
+
 bool InputRouter::EntersMenuMode(const QKeyEvent& event) {
   const bool press = event.type() == QEvent::KeyPress;
   if (event.key() == Qt::Key_Alt) {
@@ -162,8 +188,10 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
       event->accept();
       if (override) return true;
       auto* key = static_cast<QKeyEvent*>(event);
-      PostKey(*top, *key);
-      if (EntersMenuMode(*key)) top->MenuBar()->EnterMenuMode();
+      if (!waiting_.empty() || MenuKeyWaiting())
+        waiting_.push_back({top, std::unique_ptr<QKeyEvent>(key->clone())});
+      else
+        RouteToCore(*top, *key);
       return true;
     }
     case QEvent::FocusIn:
