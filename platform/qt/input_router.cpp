@@ -174,21 +174,25 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
       TopLevelWidget* top = OurTopLevel(watched);
       if (!top || !WindowOfWidget(top)) return false;
       if (IsDisabled(*top)) return true;
-      // In menu mode the bar has the keyboard and no shortcut acts.
-      if (top->MenuBar()->InMenuMode()) {
-        if (event->type() != QEvent::ShortcutOverride) return false;
+      const bool override = event->type() == QEvent::ShortcutOverride;
+      const bool waits = !override && !delivering_ && (!waiting_.empty() || MenuKeyWaiting());
+      // In menu mode the bar has the keyboard, and an open pop-up has it
+      // even when a key comes to the window, as it does while the pop-up's
+      // grab of the keyboard is not yet in place: Qt hands the key on to
+      // them, and no shortcut acts.
+      if (!waits && (top->MenuBar()->InMenuMode() || QApplication::activePopupWidget())) {
+        if (!override) return false;
         event->accept();
         return true;
       }
       // Accepting the override keeps Qt's shortcuts (the buttons'
       // mnemonics among them) from acting on the key, also when Qt asks
       // about a key being delivered.
-      bool override = event->type() == QEvent::ShortcutOverride;
       if (delivering_ && !override) return false;
       event->accept();
       if (override) return true;
       auto* key = static_cast<QKeyEvent*>(event);
-      if (!waiting_.empty() || MenuKeyWaiting())
+      if (waits)
         waiting_.push_back({top, std::unique_ptr<QKeyEvent>(key->clone())});
       else
         RouteToCore(*top, *key);
