@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QWindow>
 
 #include "core/menus/key_state.h"
@@ -29,11 +30,20 @@ constexpr LPARAM kReleasing = static_cast<LPARAM>(0x80000000u);
 // to: Qt hands keys first to the window, then to the focus widget.
 TopLevelWidget* OurTopLevel(QObject* receiver) {
   if (auto* widget = qobject_cast<QWidget*>(receiver)) return dynamic_cast<TopLevelWidget*>(widget->window());
+  auto* window = qobject_cast<QWindow*>(receiver);
+  if (!window) return nullptr;
   // Looked up by the native window, which is cheap, rather than among
   // every widget, which each input event would pay for.
-  if (auto* window = qobject_cast<QWindow*>(receiver); window && window->handle())
-    if (QWidget* top = QWidget::find(window->winId()); top && top->windowHandle() == window)
-      return dynamic_cast<TopLevelWidget*>(top);
+  if (window->handle()) {
+    QWidget* top = QWidget::find(window->winId());
+    return top && top->windowHandle() == window ? dynamic_cast<TopLevelWidget*>(top) : nullptr;
+  }
+  // A key that the X server sent to a pop-up of the menu bar under its grab
+  // can come after the pop-up has closed and given up its native window:
+  // it counts as a key of the window whose bar the pop-up belongs to.
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* menu = qobject_cast<QMenu*>(top); menu && menu->windowHandle() == window && menu->parentWidget())
+      return dynamic_cast<TopLevelWidget*>(menu->parentWidget()->window());
   return nullptr;
 }
 

@@ -13,6 +13,9 @@
 // letter open their pop-up only when the core handles them, and the keys
 // typed after them belong to the pop-up, not to the window's accelerators.
 //
+// A key that the X server sent to a pop-up of the menu bar under its grab,
+// and that comes after the pop-up has closed, counts as the window's.
+//
 // Clicks that focus a control are reported to the core as SetFocus; when a
 // window is activated again, Qt's focus returns to the core's. A top-level
 // window that the core has disabled (the owner of a modal dialog or

@@ -1,7 +1,9 @@
 // Keys typed while the program is busy: Alt and a letter open their
 // pop-up only when the program gets to them, and the keys typed after them
-// are the pop-up's, not the window's accelerators. The program is stopped
-// while the keys are typed, so that it finds them all waiting at once.
+// are the pop-up's, not the window's accelerators; keys typed into an open
+// pop-up count also when it closes before the program gets to them. The
+// program is stopped while the keys are typed, so that it finds them all
+// waiting at once.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -22,6 +24,7 @@ class TypeAheadTest;
 
 struct TypedAhead {
   const char* name;
+  bool fileMenuOpen;  // opened before the program stops: its grab then has the keys
   const char* keys;
   std::function<void(TypeAheadTest&)> expect;
 };
@@ -43,6 +46,10 @@ TEST_P(TypeAheadTest, TheKeysAfterAltAndALetterGoToItsMenu) {
   shownAtStart = kavo.WaitFor([](const MainWindowPicture& p) { return p.MenuBarTextItems().size() == 3; });
   ASSERT_EQ(shownAtStart.MenuBarTextItems().size(), 3u) << "ファイル, 性別, ヘルプ";
   ASSERT_TRUE(session.WaitForFocus(kavo.Window())) << "kavo did not take the focus";
+  if (GetParam().fileMenuOpen) {
+    kavo.Key("alt+f");
+    ASSERT_FALSE(WaitForPopup(session, kavo.Pid()).empty()) << "the file menu did not open";
+  }
   ASSERT_EQ(kill(kavo.Pid(), SIGSTOP), 0);
   PressKeys(session, GetParam().keys);
   ASSERT_EQ(kill(kavo.Pid(), SIGCONT), 0);
@@ -72,9 +79,17 @@ void OpensTheGenderMenu(TypeAheadTest& test) {
   EXPECT_EQ(test.kavo.Caption(), Caption(kToday)) << "Right reached the window as 翌月";
 }
 
+// The first Escape closes the pop-up and leaves the bar in menu mode, the
+// second leaves that, and N shows the next month.
+void ReachTheWindowAfterThePopUp(TypeAheadTest& test) {
+  EXPECT_EQ(test.kavo.WaitForCaption(Caption({2027, 1})), Caption({2027, 1})) << "a key for the closed pop-up was lost";
+}
+
 INSTANTIATE_TEST_SUITE_P(Keys, TypeAheadTest,
-                         testing::Values(TypedAhead{"ALetterOfTheMenu", "alt+f x", Ends},
-                                         TypedAhead{"AnArrowToTheNextMenu", "alt+f Right", OpensTheGenderMenu}),
+                         testing::Values(TypedAhead{"ALetterOfTheMenu", false, "alt+f x", Ends},
+                                         TypedAhead{"AnArrowToTheNextMenu", false, "alt+f Right", OpensTheGenderMenu},
+                                         TypedAhead{"KeysForAPopUpThatCloses", true, "Escape Escape n",
+                                                    ReachTheWindowAfterThePopUp}),
                          kavo::test::RowName());
 
 }  // namespace
