@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 #include "core/menus/key_state.h"
 #include "core/windows/message_queue.h"
 #include "core/windows/window_table.h"
@@ -89,9 +91,32 @@ void ReleaseAllKeys() {
 
 }  // namespace
 
-InputRouter::InputRouter() { qApp->installEventFilter(this); }
+InputRouter::InputRouter() {
+  qApp->installEventFilter(this);
+  qApp->installNativeEventFilter(this);
+}
 
-InputRouter::~InputRouter() { qApp->removeEventFilter(this); }
+InputRouter::~InputRouter() {
+  qApp->removeNativeEventFilter(this);
+  qApp->removeEventFilter(this);
+}
+
+bool InputRouter::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+  if (eventType != "xcb_generic_event_t") return false;
+  auto* event = static_cast<xcb_generic_event_t*>(message);
+  const uint8_t kind = event->response_type & 0x7F;
+  if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
+  // A key release has the layout of a key press.
+  auto* key = static_cast<xcb_key_press_event_t*>(message);
+  for (QWindow* window : QGuiApplication::allWindows())
+    if (window->handle() && window->winId() == key->event) return false;
+  QWidget* active = QApplication::activeWindow();
+  QWindow* window = active ? active->windowHandle() : nullptr;
+  if (!window || !window->handle()) return false;
+  key->event = static_cast<xcb_window_t>(window->winId());
+  key->child = XCB_NONE;
+  return false;
+}
 
 void InputRouter::PostKey(TopLevelWidget& top, const QKeyEvent& event) {
   WORD virtualKey = VirtualKeyOf(event);

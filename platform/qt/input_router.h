@@ -14,7 +14,8 @@
 // typed after them belong to the pop-up, not to the window's accelerators.
 //
 // A key that the X server sent to a pop-up of the menu bar under its grab,
-// and that comes after the pop-up has closed, counts as the window's.
+// and that comes after the pop-up has closed or its window has gone,
+// counts as the window's.
 //
 // Clicks that focus a control are reported to the core as SetFocus; when a
 // window is activated again, Qt's focus returns to the core's. A top-level
@@ -22,6 +23,7 @@
 // message box) takes no clicks and no keys, yet looks as it did.
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QPointer>
 
@@ -37,7 +39,7 @@ namespace platform::qt {
 
 class TopLevelWidget;
 
-class InputRouter : public QObject {
+class InputRouter : public QObject, public QAbstractNativeEventFilter {
  public:
   InputRouter();
   ~InputRouter() override;
@@ -49,6 +51,10 @@ class InputRouter : public QObject {
   // that waits where a new key would go now: to the widget that holds the
   // keyboard, to the open pop-up, or to the core. False when none was sent.
   bool SendWaitingKey();
+  // A key that the X server sent to a pop-up under its grab can come after
+  // the pop-up's window has gone, and Qt drops a key for a window it does
+  // not know: such a key is taken as the active window's.
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
