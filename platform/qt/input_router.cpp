@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QWindow>
+
+#include <xcb/xcb.h>
 
 #include "core/menus/key_state.h"
 #include "core/windows/message_queue.h"
@@ -29,11 +32,20 @@ constexpr LPARAM kReleasing = static_cast<LPARAM>(0x80000000u);
 // to: Qt hands keys first to the window, then to the focus widget.
 TopLevelWidget* OurTopLevel(QObject* receiver) {
   if (auto* widget = qobject_cast<QWidget*>(receiver)) return dynamic_cast<TopLevelWidget*>(widget->window());
+  auto* window = qobject_cast<QWindow*>(receiver);
+  if (!window) return nullptr;
   // Looked up by the native window, which is cheap, rather than among
   // every widget, which each input event would pay for.
-  if (auto* window = qobject_cast<QWindow*>(receiver); window && window->handle())
-    if (QWidget* top = QWidget::find(window->winId()); top && top->windowHandle() == window)
-      return dynamic_cast<TopLevelWidget*>(top);
+  if (window->handle()) {
+    QWidget* top = QWidget::find(window->winId());
+    return top && top->windowHandle() == window ? dynamic_cast<TopLevelWidget*>(top) : nullptr;
+  }
+  // A key that the X server sent to a pop-up of the menu bar under its grab
+  // can come after the pop-up has closed and given up its native window:
+  // it counts as a key of the window whose bar the pop-up belongs to.
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* menu = qobject_cast<QMenu*>(top); menu && menu->windowHandle() == window && menu->parentWidget())
+      return dynamic_cast<TopLevelWidget*>(menu->parentWidget()->window());
   return nullptr;
 }
 
@@ -79,9 +91,32 @@ void ReleaseAllKeys() {
 
 }  // namespace
 
-InputRouter::InputRouter() { qApp->installEventFilter(this); }
+InputRouter::InputRouter() {
+  qApp->installEventFilter(this);
+  qApp->installNativeEventFilter(this);
+}
 
-InputRouter::~InputRouter() { qApp->removeEventFilter(this); }
+InputRouter::~InputRouter() {
+  qApp->removeNativeEventFilter(this);
+  qApp->removeEventFilter(this);
+}
+
+bool InputRouter::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+  if (eventType != "xcb_generic_event_t") return false;
+  auto* event = static_cast<xcb_generic_event_t*>(message);
+  const uint8_t kind = event->response_type & 0x7F;
+  if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
+  // A key release has the layout of a key press.
+  auto* key = static_cast<xcb_key_press_event_t*>(message);
+  for (QWindow* window : QGuiApplication::allWindows())
+    if (window->handle() && window->winId() == key->event) return false;
+  QWidget* active = QApplication::activeWindow();
+  QWindow* window = active ? active->windowHandle() : nullptr;
+  if (!window || !window->handle()) return false;
+  key->event = static_cast<xcb_window_t>(window->winId());
+  key->child = XCB_NONE;
+  return false;
+}
 
 void InputRouter::PostKey(TopLevelWidget& top, const QKeyEvent& event) {
   WORD virtualKey = VirtualKeyOf(event);
@@ -108,6 +143,32 @@ void InputRouter::Deliver(HWND hwnd, DWORD messageTime) {
   delivering_ = true;
   QCoreApplication::sendEvent(widget, key.get());
   delivering_ = false;
+}
+
+void InputRouter::RouteToCore(TopLevelWidget& top, const QKeyEvent& event) {
+  PostKey(top, event);
+  if (EntersMenuMode(event)) top.MenuBar()->EnterMenuMode();
+}
+
+bool InputRouter::SendWaitingKey() {
+  if (waiting_.empty() || MenuKeyWaiting()) return false;
+  WaitingKey key = std::move(waiting_.front());
+  waiting_.pop_front();
+  // Where Qt sends a new key: to the keyboard's grabber (the menu bar in
+  // menu mode), else to the open pop-up.
+  QWidget* receiver = QWidget::keyboardGrabber();
+  if (QWidget* popup = QApplication::activePopupWidget(); !receiver && popup)
+    receiver = popup->focusWidget() ? popup->focusWidget() : popup;
+  if (receiver) {
+    QCoreApplication::sendEvent(receiver, key.event.get());
+    return true;
+  }
+  // A dialog that the core opened meanwhile has the keys now.
+  TopLevelWidget* top = key.top.data();
+  if (HWND focus = GetFocus())
+    if (auto* focused = dynamic_cast<TopLevelWidget*>(HostedWindowOf(RootOf(focus)).outer.data())) top = focused;
+  if (top && WindowOfWidget(top) && !IsDisabled(*top)) RouteToCore(*top, *key.event);
+  return true;
 }
 
 bool InputRouter::EntersMenuMode(const QKeyEvent& event) {
@@ -148,22 +209,28 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
       TopLevelWidget* top = OurTopLevel(watched);
       if (!top || !WindowOfWidget(top)) return false;
       if (IsDisabled(*top)) return true;
-      // In menu mode the bar has the keyboard and no shortcut acts.
-      if (top->MenuBar()->InMenuMode()) {
-        if (event->type() != QEvent::ShortcutOverride) return false;
+      const bool override = event->type() == QEvent::ShortcutOverride;
+      const bool waits = !override && !delivering_ && (!waiting_.empty() || MenuKeyWaiting());
+      // In menu mode the bar has the keyboard, and an open pop-up has it
+      // even when a key comes to the window, as it does while the pop-up's
+      // grab of the keyboard is not yet in place: Qt hands the key on to
+      // them, and no shortcut acts.
+      if (!waits && (top->MenuBar()->InMenuMode() || QApplication::activePopupWidget())) {
+        if (!override) return false;
         event->accept();
         return true;
       }
       // Accepting the override keeps Qt's shortcuts (the buttons'
       // mnemonics among them) from acting on the key, also when Qt asks
       // about a key being delivered.
-      bool override = event->type() == QEvent::ShortcutOverride;
       if (delivering_ && !override) return false;
       event->accept();
       if (override) return true;
       auto* key = static_cast<QKeyEvent*>(event);
-      PostKey(*top, *key);
-      if (EntersMenuMode(*key)) top->MenuBar()->EnterMenuMode();
+      if (waits)
+        waiting_.push_back({top, std::unique_ptr<QKeyEvent>(key->clone())});
+      else
+        RouteToCore(*top, *key);
       return true;
     }
     case QEvent::FocusIn:

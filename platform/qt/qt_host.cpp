@@ -203,6 +203,8 @@ void QtHost::OpenMenuBarItem(HWND hwnd, int position) {
 }
 
 bool QtHost::WaitForInput() {
+  // A key typed ahead is input as much as a new one.
+  if (keys_->SendWaitingKey()) return true;
   // Widgets of destroyed windows go only while no Qt event is being
   // handled further up the stack, which might be one of theirs.
   if (waiting_ == 0) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

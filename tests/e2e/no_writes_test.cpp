@@ -113,8 +113,8 @@ TEST(NoWritesTest, AWholeSessionWritesNothing) {
                                        {"FAKETIME", "@2026-12-20 10:00:00"},
                                        {"TZ", "Asia/Tokyo"},
                                        {"LANG", "ja_JP.UTF-8"}});
-  Program program{FirstChild(tracer), ""};
-  ASSERT_NE(program.pid, 0) << "strace started nothing";
+  Program program{ChildRunning(tracer, KAVO_PROGRAM), ""};
+  ASSERT_NE(program.pid, 0) << "strace did not start kavo";
   // strace slows the start several times over on a loaded machine.
   program.window = session.WaitForWindow(program.pid, 40000);
   ASSERT_FALSE(program.window.empty()) << "kavo showed no window";

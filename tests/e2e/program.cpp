@@ -31,11 +31,23 @@ Program StartProgram(XSession& session, const std::vector<std::string>& argument
   return program;
 }
 
-pid_t FirstChild(pid_t parent, int timeoutMs) {
-  pid_t child = 0;
+pid_t ChildRunning(pid_t parent, const std::string& path, int timeoutMs) {
+  std::error_code ignored;
+  const std::filesystem::path program = std::filesystem::weakly_canonical(path, ignored);
   const std::string children = "/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) + "/children";
-  kavo::test::PollUntil([&] { return bool(std::ifstream(children) >> child); }, timeoutMs);
-  return child;
+  pid_t found = 0;
+  kavo::test::PollUntil(
+      [&] {
+        std::ifstream list(children);
+        for (pid_t child = 0; list >> child;) {
+          std::error_code unreadable;
+          if (std::filesystem::read_symlink("/proc/" + std::to_string(child) + "/exe", unreadable) == program)
+            return (found = child) != 0;
+        }
+        return false;
+      },
+      timeoutMs);
+  return found;
 }
 
 std::string SampleFile() { return std::string(KAVO_SOURCE_DIR) + "/examples/KAVO.BIR"; }

@@ -24,9 +24,11 @@ std::map<std::string, std::string> ProgramEnvironment(const std::string& localDa
 Program StartProgram(XSession& session, const std::vector<std::string>& arguments,
                      const std::string& localDate = "2026-12-20 10:00:00", const std::string& workingDirectory = "");
 
-// The first child of a process, such as the program that strace started;
-// 0 when none appeared in the time.
-pid_t FirstChild(pid_t parent, int timeoutMs = 20000);
+// The child of a process that runs the program at `path`, such as kavo
+// under strace; 0 when none did in the time. A child that runs something
+// else, or has not yet run the program, is passed over: strace forks
+// short-lived children of its own first, to try what ptrace can do.
+pid_t ChildRunning(pid_t parent, const std::string& path, int timeoutMs = 20000);
 
 // The sample birthday file of the repository.
 std::string SampleFile();

@@ -86,9 +86,9 @@ TEST(SessionBusTest, WithoutABusNoneIsStartedNothingWrittenNothingLeft) {
   const std::string log = folders.home.parent_path().string() + "/trace";
   XSession session;
   // strace logs every program started.
-  const pid_t kavo =
-      FirstChild(StartWithoutAddress(session, folders, {"strace", "-f", "-q", "-e", "trace=execve", "-o", log}));
-  ASSERT_NE(kavo, 0) << "strace started nothing";
+  const pid_t kavo = ChildRunning(
+      StartWithoutAddress(session, folders, {"strace", "-f", "-q", "-e", "trace=execve", "-o", log}), KAVO_PROGRAM);
+  ASSERT_NE(kavo, 0) << "strace did not start kavo";
   const std::string window = session.WaitForWindow(kavo, kTracedStartMs);
   // strace -q still logs how each process ended ("+++ killed by …").
   ASSERT_FALSE(window.empty()) << "kavo showed no window; it " << (kill(kavo, 0) == 0 ? "still runs" : "has ended")

@@ -91,6 +91,18 @@ class Soak {
         }
   }
 
+  // Every window besides the main window in this X session is the
+  // program's: a dialog, a message box or the file dialog.
+  void CloseDialogs() {
+    for (const std::string& window : ManagedWindows(session_)) {
+      if (window == kavo_.Window()) continue;
+      Remember("(closing " + session_.WindowName(window) + ")");
+      ++closedDialogs_;
+      for (int tries = 0; tries < 3 && !session_.WaitUntilHidden(window, 500); ++tries) session_.Key(window, "Escape");
+      reactivate_ = true;
+    }
+  }
+
   int ClosedDialogs() const { return closedDialogs_; }
 
   std::string Recent() const {
@@ -114,18 +126,6 @@ class Soak {
         PressKeys(session_, "Escape");
         session_.WaitUntilHidden(window, 1000);
       }
-  }
-
-  // Every window besides the main window in this X session is the
-  // program's: a dialog, a message box or the file dialog.
-  void CloseDialogs() {
-    for (const std::string& window : ManagedWindows(session_)) {
-      if (window == kavo_.Window()) continue;
-      Remember("(closing " + session_.WindowName(window) + ")");
-      ++closedDialogs_;
-      for (int tries = 0; tries < 3 && !session_.WaitUntilHidden(window, 500); ++tries) session_.Key(window, "Escape");
-      reactivate_ = true;
-    }
   }
 
   XSession& session_;
@@ -157,19 +157,30 @@ TEST_P(SoakTest, RandomKeysAndClicksLeaveTheProgramRunningAndAnswering) {
   }
   std::cout << "soak events " << events << ", dialogs and boxes closed " << soak.ClosedDialogs() << std::endl;
 
-  soak.CloseMenus();
-  ASSERT_TRUE(session.IsRunning(kavo.Pid())) << soak.Recent();
-  // Whatever month and file the events left (a file dialog may have read
-  // another), B shows today's month and N the next.
-  kavo.Key("b");
-  const std::string todays = Caption({2026, 12}, "");
+  // The last key may still be on its way: a pop-up may open after the test
+  // looked, or a dialog, and Escape from a pop-up leaves menu mode behind.
+  // Escape goes back one level at a time, and in the window shows today's
+  // month: from wherever the events left it, three Escapes and N show the
+  // next month (with the title of whichever file a file dialog read).
+  const std::string nexts = Caption({2027, 1}, "");
   std::string caption;
-  kavo::test::PollUntil([&] { return (caption = kavo.Caption()).starts_with(todays); }, 3000, 50);
-  ASSERT_TRUE(caption.starts_with(todays)) << caption << "; the last events: " << soak.Recent();
-  const Month next{2027, 1};
-  const std::string title = caption.substr(todays.size());
+  kavo::test::PollUntil(
+      [&] {
+        if ((caption = kavo.Caption()).starts_with(nexts)) return true;
+        soak.CloseDialogs();
+        soak.CloseMenus();
+        PressKeys(session, "Escape Escape Escape n");
+        return false;
+      },
+      20000, 200);
+  ASSERT_TRUE(session.IsRunning(kavo.Pid())) << soak.Recent();
+  ASSERT_TRUE(caption.starts_with(nexts)) << caption << "; the last events: " << soak.Recent();
+  // The window answers its keys: B shows today's month, N the next again.
+  const std::string title = caption.substr(nexts.size());
+  kavo.Key("b");
+  EXPECT_EQ(kavo.WaitForCaption(Caption({2026, 12}, title)), Caption({2026, 12}, title)) << soak.Recent();
   kavo.Key("n");
-  EXPECT_EQ(kavo.WaitForCaption(Caption(next, title)), Caption(next, title));
+  EXPECT_EQ(kavo.WaitForCaption(Caption({2027, 1}, title)), Caption({2027, 1}, title)) << soak.Recent();
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, SoakTest, testing::Values(Run{"First", 0}, Run{"Second", 1}, Run{"Third", 2}),

@@ -98,6 +98,26 @@ TEST_F(WindowFrameTest, AltAndAMnemonicOpenThePopUpForTheKeyboard) {
   EXPECT_EQ(commands[0].wParam, 903);
 }
 
+// Under load a key can come to the window while its pop-up is open, before
+// the pop-up's grab of the keyboard is in place: the key is the pop-up's.
+TEST_F(WindowFrameTest, AKeyThatComesToTheWindowWhileThePopUpIsOpenIsThePopUps) {
+  HWND top = MakeTopLevel(626, 400, MakeMenuBar());
+  HWND list = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE, 6, 6, 116, 92, top, 201, 1, nullptr);
+  SetFocus(list);
+  // Pressed, not released: keys after Alt and F wait for the message loop,
+  // which this test does not run.
+  QTest::keyPress(WidgetOf(list), Qt::Key_F, Qt::AltModifier);
+  DispatchWaiting();
+  ASSERT_NE(qobject_cast<QMenu*>(QApplication::activePopupWidget()), nullptr) << "the pop-up did not open";
+  QTest::keyPress(WidgetOf(top)->windowHandle(), Qt::Key_Return);
+  MSG msg;
+  EXPECT_FALSE(PeekMessage(&msg, 0, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE)) << "Return was posted to the window";
+  DispatchWaiting();
+  std::vector<SeenMessage> commands = SeenOf(WM_COMMAND);
+  ASSERT_EQ(commands.size(), 1u) << "Return chose nothing in the pop-up";
+  EXPECT_EQ(commands[0].wParam, 903);
+}
+
 TEST_F(WindowFrameTest, AltAloneAndF10EnterMenuModeWhichAClickOrEscapeEnds) {
   HWND top = MakeTopLevel(626, 400, MakeMenuBar());
   HWND list = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE, 6, 6, 116, 92, top, 201, 1, nullptr);

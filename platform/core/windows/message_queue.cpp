@@ -7,6 +7,7 @@
 #include "core/host.h"
 #include "core/windows/invalidation.h"
 #include "core/windows/window_table.h"
+#include "win16/menu.h"
 
 using namespace platform;
 
@@ -78,6 +79,13 @@ namespace platform {
 
 DWORD PostInputMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   return PostMessage(hwnd, message, wParam, lParam) ? Queue().clock : 0;
+}
+
+bool MenuKeyWaiting() {
+  for (const MSG& msg : Queue().posted)
+    if (msg.message == WM_SYSKEYDOWN && msg.wParam != VK_SHIFT && msg.wParam != VK_CONTROL && msg.wParam != VK_MENU)
+      return true;
+  return false;
 }
 
 DWORD DispatchedMessageTime() { return Queue().dispatchedTime; }
