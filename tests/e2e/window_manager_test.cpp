@@ -149,6 +149,8 @@ class NameWrites {
       : file_(file),
         spy_(session.Run("LC_ALL=C.UTF-8 xprop -spy -id " + window + " WM_NAME _NET_WM_NAME >'" + file +
                          "' & echo $!")) {}
+  NameWrites(const NameWrites&) = delete;
+  NameWrites& operator=(const NameWrites&) = delete;
   ~NameWrites() { kill(std::stoi(spy_), SIGTERM); }
   size_t Of(const std::string& name) const {
     std::istringstream lines(Text());
