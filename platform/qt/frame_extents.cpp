@@ -1,8 +1,8 @@
 #include "qt/frame_extents.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <thread>
+#include <vector>
 
 #include "qt/x11_connection.h"
 
@@ -13,17 +13,6 @@ namespace {
 // time gives no frame to place by.
 constexpr auto kAnswerTime = std::chrono::milliseconds(200);
 constexpr auto kPollStep = std::chrono::microseconds(200);
-
-xcb_intern_atom_cookie_t AskAtom(xcb_connection_t* connection, const char* name) {
-  return xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-}
-
-xcb_atom_t AtomOf(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie) {
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-  xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-  std::free(reply);
-  return atom;
-}
 
 xcb_get_property_cookie_t AskExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents) {
   return xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4);
@@ -70,13 +59,11 @@ void FrameExtentsRequest::Send(QWidget& window) {
   if (!connection || !window.isWindow()) return;
   const auto id = static_cast<xcb_window_t>(window.winId());
   // The questions go out together: each is a round trip to the X server.
-  const xcb_intern_atom_cookie_t extentsAsked = AskAtom(connection, "_NET_FRAME_EXTENTS");
-  const xcb_intern_atom_cookie_t requestAsked = AskAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-  const xcb_intern_atom_cookie_t supportedAsked = AskAtom(connection, "_NET_SUPPORTED");
+  static constexpr const char* kNames[] = {"_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS", "_NET_SUPPORTED"};
+  const std::vector<xcb_intern_atom_cookie_t> atomsAsked = AskAtoms(connection, kNames);
   const xcb_query_tree_cookie_t treeAsked = xcb_query_tree(connection, id);
-  const xcb_atom_t extents = AtomOf(connection, extentsAsked);
-  const xcb_atom_t request = AtomOf(connection, requestAsked);
-  const xcb_atom_t supported = AtomOf(connection, supportedAsked);
+  const std::vector<xcb_atom_t> atoms = ReadAtoms(connection, atomsAsked);
+  const xcb_atom_t extents = atoms[0], request = atoms[1], supported = atoms[2];
   const xcb_window_t root = RootOf(connection, treeAsked);
   if (extents == XCB_ATOM_NONE) return;
   const xcb_get_property_cookie_t known = AskExtents(connection, id, extents);

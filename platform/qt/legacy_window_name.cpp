@@ -3,10 +3,13 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
+#include <QVariant>
 #include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include <xcb/xcb.h>
 
@@ -73,20 +76,41 @@ class CompoundText {
 
 // The atoms a caption is written with, asked of the server once per
 // connection: a caption changes on every month step, and each question is
-// a round trip.
+// a round trip. They are asked when a hidden window is first given a
+// caption and read when it shows, so that the round trip runs meanwhile.
 struct CaptionAtoms {
   xcb_atom_t netWmName = XCB_ATOM_NONE, utf8String = XCB_ATOM_NONE, compoundText = XCB_ATOM_NONE;
 };
 
+struct CaptionAtomQuestions {
+  xcb_connection_t* connection = nullptr;
+  std::vector<xcb_intern_atom_cookie_t> asked;
+  std::optional<CaptionAtoms> atoms;  // once read
+};
+
+CaptionAtomQuestions& Questions() {
+  static CaptionAtomQuestions questions;
+  return questions;
+}
+
+void AskCaptionAtoms(xcb_connection_t* connection) {
+  CaptionAtomQuestions& questions = Questions();
+  if (questions.connection == connection) return;
+  static constexpr const char* kNames[] = {"_NET_WM_NAME", "UTF8_STRING", "COMPOUND_TEXT"};
+  questions = {connection, AskAtoms(connection, kNames), std::nullopt};
+}
+
 const CaptionAtoms* AtomsOf(xcb_connection_t* connection) {
-  static xcb_connection_t* asked = nullptr;
-  static CaptionAtoms atoms;
-  if (connection == asked) return &atoms;
-  atoms = {InternAtom(connection, "_NET_WM_NAME"), InternAtom(connection, "UTF8_STRING"),
-           InternAtom(connection, "COMPOUND_TEXT")};
+  AskCaptionAtoms(connection);
+  CaptionAtomQuestions& questions = Questions();
+  if (!questions.atoms) {
+    const std::vector<xcb_atom_t> found = ReadAtoms(connection, questions.asked);
+    questions.atoms = CaptionAtoms{found[0], found[1], found[2]};
+  }
+  const CaptionAtoms& atoms = *questions.atoms;
   const bool all =
       atoms.netWmName != XCB_ATOM_NONE && atoms.utf8String != XCB_ATOM_NONE && atoms.compoundText != XCB_ATOM_NONE;
-  asked = all ? connection : nullptr;
+  if (!all) questions = {};  // asked again next time
   return all ? &atoms : nullptr;
 }
 
@@ -109,13 +133,25 @@ QString CaptionOf(const QWidget& window) {
   return window.windowTitle().replace(QLatin1String("[*][*]"), QLatin1String("[*]"));
 }
 
+// What was last written to the widget's native window, so that a show
+// does not write the same names again.
+constexpr char kWrittenWindow[] = "kavoNamesWindow";
+constexpr char kWrittenCaption[] = "kavoNamesCaption";
+
+bool Written(const QWidget& window, xcb_window_t id, const QString& caption) {
+  const QVariant writtenId = window.property(kWrittenWindow);
+  return writtenId.isValid() && writtenId.toUInt() == id && window.property(kWrittenCaption).toString() == caption;
+}
+
 // Both names in one flush: _NET_WM_NAME in UTF-8 as Qt would write it (the
 // program's name for an empty caption), WM_NAME as a window manager
 // reading only it shows it.
-void WriteNames(xcb_connection_t* connection, const QWidget& window, const QString& caption) {
+void WriteNames(xcb_connection_t* connection, QWidget& window, const QString& caption) {
   const CaptionAtoms* atoms = AtomsOf(connection);
   if (!atoms) return;
   const auto id = static_cast<xcb_window_t>(window.winId());
+  window.setProperty(kWrittenWindow, QVariant::fromValue(uint{id}));
+  window.setProperty(kWrittenCaption, caption);
   const QByteArray utf8 = (caption.isEmpty() ? QCoreApplication::applicationName() : caption).toUtf8();
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atoms->netWmName, atoms->utf8String, 8,
                       static_cast<uint32_t>(utf8.size()), utf8.constData());
@@ -127,13 +163,17 @@ void WriteNames(xcb_connection_t* connection, const QWidget& window, const QStri
 }
 
 // Qt writes WM_NAME in the locale's encoding when it creates the native
-// window, before the show; the show writes both names again.
+// window with a title; the show writes both names again unless they were
+// written to that window since.
 class ShowWatcher : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
     auto& window = *static_cast<QWidget*>(watched);
-    if (xcb_connection_t* connection = NativeConnection(window)) WriteNames(connection, window, CaptionOf(window));
+    xcb_connection_t* connection = NativeConnection(window);
+    const QString caption = CaptionOf(window);
+    if (connection && !Written(window, static_cast<xcb_window_t>(window.winId()), caption))
+      WriteNames(connection, window, caption);
     return false;
   }
 };
@@ -168,7 +208,12 @@ void SetWindowCaption(QWidget& window, const QString& caption) {
   window.setAttribute(Qt::WA_WState_Created, false);
   window.setWindowTitle(QtTitle(caption));
   window.setAttribute(Qt::WA_WState_Created, true);
-  WriteNames(connection, window, caption);
+  // A hidden window's names are written when it shows, once, however often
+  // its caption changes before.
+  if (window.isVisible())
+    WriteNames(connection, window, caption);
+  else
+    AskCaptionAtoms(connection);
 }
 
 }  // namespace platform::qt

@@ -99,9 +99,12 @@ void QtHost::WindowCreated(HWND hwnd) {
   }
   auto* top = new TopLevelWidget(hwnd, window->style, MakeWindowWidget(*window, nullptr));
   SetHostedWindow(hwnd, {top, top->Client()});
+  // Laid out first, the native window exists before the icon and the
+  // caption are given, so each is written to it once instead of by Qt at
+  // its creation and again.
+  top->LayOut();
   ShowClassIcon(*window, *top);
   TextChanged(hwnd);
-  top->LayOut();
 }
 
 void QtHost::WindowDestroyed(HWND hwnd) {

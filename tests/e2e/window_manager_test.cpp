@@ -140,20 +140,40 @@ TEST_F(WindowManagerTest, WmNameReadsAsTheCaption) {
       << "and follows it";
 }
 
-TEST_F(WindowManagerTest, AMonthStepWritesEachNameOnce) {
-  // Every write of a name wakes the window manager and comes back to the
-  // program as an event of its own.
-  const std::string names = ScratchDirectory("names") + "/names";
-  const std::string spy = session.Run("LC_ALL=C.UTF-8 xprop -spy -id " + kavo->Window() + " WM_NAME _NET_WM_NAME >'" +
-                                      names + "' & echo $!");
-  const auto writes = [&](const std::string& name) {
-    std::istringstream lines(ReadFile(names));
+// The writes of a window's two names, as xprop -spy hears them: each name
+// once as it starts, then at every write. Every write of a name wakes the
+// window manager and comes back to the program as an event of its own.
+class NameWrites {
+ public:
+  NameWrites(XSession& session, const std::string& window, const std::string& file)
+      : file_(file),
+        spy_(session.Run("LC_ALL=C.UTF-8 xprop -spy -id " + window + " WM_NAME _NET_WM_NAME >'" + file +
+                         "' & echo $!")) {}
+  NameWrites(const NameWrites&) = delete;
+  NameWrites& operator=(const NameWrites&) = delete;
+  ~NameWrites() { kill(std::stoi(spy_), SIGTERM); }
+  size_t Of(const std::string& name) const {
+    std::istringstream lines(Text());
     size_t count = 0;
     for (std::string line; std::getline(lines, line);) count += line.rfind(name + "(", 0) == 0;
     return count;
-  };
-  ASSERT_TRUE(kavo::test::PollUntil([&] { return writes("WM_NAME") == 1 && writes("_NET_WM_NAME") == 1; }, 5000))
-      << "xprop -spy did not start";
+  }
+  std::string Text() const { return ReadFile(file_); }
+  bool Started() const {
+    return kavo::test::PollUntil([&] { return Of("WM_NAME") == 1 && Of("_NET_WM_NAME") == 1; }, 5000);
+  }
+  // A name written twice has its second write close behind the first.
+  bool MoreThan(size_t count) const {
+    return kavo::test::PollUntil([&] { return Of("WM_NAME") > count || Of("_NET_WM_NAME") > count; }, 500);
+  }
+
+ private:
+  std::string file_, spy_;
+};
+
+TEST_F(WindowManagerTest, AMonthStepWritesEachNameOnce) {
+  const NameWrites writes(session, kavo->Window(), ScratchDirectory("names") + "/names");
+  ASSERT_TRUE(writes.Started()) << "xprop -spy did not start";
   kavo->Key("n");
   ASSERT_EQ(kavo->WaitForCaption(Caption({2027, 1})), Caption({2027, 1}));
   kavo->Key("n");
@@ -161,18 +181,29 @@ TEST_F(WindowManagerTest, AMonthStepWritesEachNameOnce) {
   const std::string last = Caption({2027, 2}) + "\"";
   ASSERT_TRUE(kavo::test::PollUntil(
       [&] {
-        const std::string text = ReadFile(names);
+        const std::string text = writes.Text();
         return text.find("WM_NAME(COMPOUND_TEXT) = \"" + last) != std::string::npos &&
                text.find("_NET_WM_NAME(UTF8_STRING) = \"" + last) != std::string::npos;
       },
       5000))
-      << ReadFile(names);
-  // A name written twice has its second write close behind the first.
-  EXPECT_FALSE(kavo::test::PollUntil([&] { return writes("WM_NAME") > 3 || writes("_NET_WM_NAME") > 3; }, 500))
-      << ReadFile(names);
-  kill(std::stoi(spy), SIGTERM);
-  EXPECT_EQ(writes("WM_NAME"), 3u);
-  EXPECT_EQ(writes("_NET_WM_NAME"), 3u);
+      << writes.Text();
+  EXPECT_FALSE(writes.MoreThan(3)) << writes.Text();
+  EXPECT_EQ(writes.Of("WM_NAME"), 3u);
+  EXPECT_EQ(writes.Of("_NET_WM_NAME"), 3u);
+}
+
+TEST_F(WindowManagerTest, AWindowBackFromMinimisedWritesNoName) {
+  // Its caption has not changed while it was away.
+  const NameWrites writes(session, kavo->Window(), ScratchDirectory("restore") + "/names");
+  ASSERT_TRUE(writes.Started()) << "xprop -spy did not start";
+  auto viewable = [&] { return session.Run("xwininfo -id " + kavo->Window()).find("IsViewable") != std::string::npos; };
+  session.Run("xdotool windowminimize " + kavo->Window());
+  ASSERT_TRUE(kavo::test::PollUntil([&] { return !viewable(); }, 5000)) << "the window was not minimised";
+  session.Run("xdotool windowactivate " + kavo->Window());
+  ASSERT_TRUE(kavo::test::PollUntil(viewable, 5000)) << "the window did not come back";
+  EXPECT_FALSE(writes.MoreThan(1)) << writes.Text();
+  kavo->Key("n");
+  EXPECT_EQ(kavo->WaitForCaption(Caption({2027, 1})), Caption({2027, 1})) << "and its caption still follows the month";
 }
 
 // The pictures of a window's _NET_WM_ICON by their width, each pixel
