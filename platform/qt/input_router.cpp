@@ -237,6 +237,12 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
       if (auto* widget = qobject_cast<QWidget*>(watched); widget && OurTopLevel(widget))
         FollowFocus(*widget, static_cast<QFocusEvent*>(event)->reason());
       return false;
+    case QEvent::FocusOut:
+      // A window stays the active one while its own pop-up has the
+      // keyboard, but Qt's accessibility bridge reports it activated anew
+      // on this event, and a screen reader then leaves the open menu for
+      // the window's caption.
+      return qobject_cast<QWindow*>(watched) && static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason;
     case QEvent::ApplicationDeactivate: ReleaseAllKeys(); return false;
     default:
       if (!IsUserInput(event->type())) return false;

@@ -188,6 +188,19 @@ TEST_F(OrcaTest, ClosingAMenuGivesTheListBack) {
   PressAndHear(session_.ActiveWindow(), "Escape", {"中の名簿.", "森川 由美子", "2026年12月。今日20日："});
 }
 
+// The window stays the active one while its menu is open: told otherwise,
+// Orca would leave the menu for the window's caption.
+TEST_F(OrcaTest, AnOpenMenuLeavesTheWindowActive) {
+  ASSERT_NO_FATAL_FAILURE(WaitUntilStarted());
+  PressAndHear(window_, "alt+s", {"男女振り分けをしない(N)"});
+  PressAndHear(session_.ActiveWindow(), "Escape Escape", {"中の名簿.", "森川 由美子"});
+  const std::string log = reader_->Log(), showing = "EVENT MANAGER: object:state-changed:showing for [popup menu";
+  const size_t opened = log.find(showing), closed = log.find(showing, opened + showing.size());
+  ASSERT_NE(closed, std::string::npos) << "Orca heard of no menu that opened and closed";
+  EXPECT_GT(log.find("EVENT MANAGER: window:activate for", opened), closed)
+      << "the main window was activated while its menu was open";
+}
+
 // The file dialog, closed, gives the main window and its list back.
 TEST_F(OrcaTest, AClosedFileDialogGivesTheWindowAndTheListBack) {
   ASSERT_NO_FATAL_FAILURE(WaitUntilStarted());
