@@ -1,5 +1,6 @@
 #include "qt/input_router.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -242,7 +243,8 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
       // keyboard, but Qt's accessibility bridge reports it activated anew
       // on this event, and a screen reader then leaves the open menu for
       // the window's caption.
-      return qobject_cast<QWindow*>(watched) && static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason;
+      return QAccessible::isActive() && qobject_cast<QWindow*>(watched) &&
+             static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason;
     case QEvent::ApplicationDeactivate: ReleaseAllKeys(); return false;
     default:
       if (!IsUserInput(event->type())) return false;
