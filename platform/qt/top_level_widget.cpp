@@ -160,8 +160,8 @@ void TopLevelWidget::changeEvent(QEvent* event) {
 // is shown, then asks for its normal state, and keeps its own size again
 // once the desktop has given the normal size back.
 void TopLevelWidget::showEvent(QShowEvent* event) {
-  if (QWindow* shown = windowHandle(); shown && !maximisingRefused_) {
-    maximisingRefused_ = true;
+  if (QWindow* shown = windowHandle(); shown && !maximisingWatched_) {
+    maximisingWatched_ = true;
     connect(shown, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
       if (state != Qt::WindowMaximized || maximising_ != Maximising::No) return;
       maximising_ = Maximising::Taken;

@@ -53,7 +53,7 @@ class TopLevelWidget : public QWidget {
   FrameExtentsRequest frameRequest_;
   QMargins frame_;
   bool frameAsked_ = false;
-  bool maximisingRefused_ = false;
+  bool maximisingWatched_ = false;  // the state change is watched once
   // A maximised state that the desktop gave: the size it asked for taken,
   // then the normal state asked for.
   enum class Maximising { No, Taken, Undone };
