@@ -111,7 +111,7 @@ bool InputRouter::nativeEventFilter(const QByteArray& eventType, void* message, 
   // A key release has the layout of a key press.
   auto* key = static_cast<xcb_key_press_event_t*>(message);
   for (QWindow* window : QGuiApplication::allWindows())
-    if (window->handle() && window->winId() == key->event) return false;
+    if (window->handle() && window->winId() == key->event && window->isVisible()) return false;
   QWidget* active = KeyboardWindow();
   QWindow* window = active ? active->windowHandle() : nullptr;
   if (!window || !window->handle()) return false;

@@ -52,8 +52,9 @@ class InputRouter : public QObject, public QAbstractNativeEventFilter {
   // keyboard, to the open pop-up, or to the core. False when none was sent.
   bool SendWaitingKey();
   // A key that the X server sent to a pop-up under its grab can come after
-  // the pop-up's window has gone, and Qt drops a key for a window it does
-  // not know: such a key is taken as one for the window with the keyboard.
+  // the pop-up has closed, and Qt drops a key for a window that it does not
+  // know or that is hidden: such a key is taken as one for the window with
+  // the keyboard.
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
  protected:
