@@ -22,6 +22,7 @@
 #include "qt/qt_start.h"
 #include "qt/system_colours.h"
 #include "qt/system_font.h"
+#include "qt/xlib_locale.h"
 #include "win16/clock.h"
 #include "win16/entry.h"
 #include "win16/native_text.h"
@@ -58,6 +59,7 @@ int RunProgram(int argc, char** argv, const ProgramRun& run) {
   // the bus is ready by then and the window waits for no round trip.
   std::optional<std::thread> sessionBus;
   if (!run.offscreen) {
+    PrepareXlibForThreads();
     KeepFromStartingABus();
     // The first thread that Qt sees is its main thread: this one.
     QThread::currentThread();
@@ -65,7 +67,9 @@ int RunProgram(int argc, char** argv, const ProgramRun& run) {
   }
   // Fontconfig reads its configuration and font cache while Qt connects to
   // the display: the menu bar measures the first text before the window shows.
-  std::thread fontconfig([] {
+  // Xlib's locale data, which Qt needs first, while it connects, goes first.
+  std::thread fontconfig([offscreen = run.offscreen] {
+    if (!offscreen) LoadXlibLocale();
     FcInit();
     LoadConverterModules();
   });
