@@ -14,6 +14,7 @@
 #include "core/windows/window_table.h"
 #include "qt/hosted_windows.h"
 #include "qt/menu_bar_widget.h"
+#include "qt/menu_popup.h"
 #include "qt/top_level_widget.h"
 #include "qt/virtual_keys.h"
 #include "win16/menu.h"
@@ -111,7 +112,7 @@ bool InputRouter::nativeEventFilter(const QByteArray& eventType, void* message, 
   auto* key = static_cast<xcb_key_press_event_t*>(message);
   for (QWindow* window : QGuiApplication::allWindows())
     if (window->handle() && window->winId() == key->event) return false;
-  QWidget* active = QApplication::activeWindow();
+  QWidget* active = KeyboardWindow();
   QWindow* window = active ? active->windowHandle() : nullptr;
   if (!window || !window->handle()) return false;
   key->event = static_cast<xcb_window_t>(window->winId());

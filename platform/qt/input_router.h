@@ -53,7 +53,7 @@ class InputRouter : public QObject, public QAbstractNativeEventFilter {
   bool SendWaitingKey();
   // A key that the X server sent to a pop-up under its grab can come after
   // the pop-up's window has gone, and Qt drops a key for a window it does
-  // not know: such a key is taken as the active window's.
+  // not know: such a key is taken as one for the window with the keyboard.
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
  protected:

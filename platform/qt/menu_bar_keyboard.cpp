@@ -110,7 +110,7 @@ void MenuBarWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 bool MenuBarWidget::event(QEvent* event) {
-  if (event->type() == QEvent::WindowDeactivate && InMenuMode()) LeaveMenuMode(false);
+  if (event->type() == QEvent::WindowDeactivate && InMenuMode() && KeyboardWindow() != window()) LeaveMenuMode(false);
   return QWidget::event(event);
 }
 

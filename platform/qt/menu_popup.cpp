@@ -1,6 +1,7 @@
 #include "qt/menu_popup.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QPalette>
@@ -95,6 +96,13 @@ QMenu* BuildPopupMenu(HWND hwnd, HMENU menu, QWidget* parent) {
       AddItem(*popup, hwnd, menu, static_cast<int>(i), record->items[i]);
   new SubmenuAnnouncer(popup);
   return popup;
+}
+
+QWidget* KeyboardWindow() {
+  QWidget* active = QApplication::activeWindow();
+  if (active && active->windowType() == Qt::Popup && !active->isVisible() && active->parentWidget())
+    return active->parentWidget()->window();
+  return active;
 }
 
 }  // namespace platform::qt

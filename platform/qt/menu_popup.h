@@ -18,4 +18,10 @@ QMenu* BuildPopupMenu(HWND hwnd, HMENU menu, QWidget* parent);
 // doubled; Shift-JIS in, UTF-8 out.
 QString MenuItemText(const std::string& shiftJis);
 
+// The top-level widget that has the keyboard. Qt hands a pop-up's
+// activation on after the keys that came with it, so a key that closes the
+// pop-up at once leaves the closed pop-up active until the next focus
+// event: meanwhile the window it belongs to has the keyboard.
+QWidget* KeyboardWindow();
+
 }  // namespace platform::qt

@@ -1,7 +1,8 @@
 // The menu bar used for real, by keyboard and by mouse: the gender modes
 // refill the name lists and move the check mark, the rhythm explanation
 // opens from the help menu and from its legend image alike, the arrows
-// go from one menu to the next, and the blank items do nothing.
+// go from one menu to the next, also when keys come faster than the menus
+// open, and the blank items do nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -267,6 +268,23 @@ TEST_F(MenusTest, SwitchingMenusLeavesNoWindowBehind) {
   size_t after = 0;
   kavo::test::PollUntil([&] { return (after = WindowCount(session, kavo.Pid())) <= before; }, 3000, 50);
   EXPECT_LE(after, before) << "X windows of the program before and after 200 switches";
+}
+
+TEST_F(MenusTest, AnEscapeTypedBeforeTheNextMenuHasTheKeyboardGoesBackToTheBar) {
+  kavo.Key("n");
+  ASSERT_EQ(kavo.WaitForCaption(Caption({2027, 1})), Caption({2027, 1}));
+  kavo.Key("alt+f");
+  ASSERT_FALSE(WaitForPopup(session, kavo.Pid()).empty()) << "alt+f opened no menu";
+  // Typed at once, the Escape comes before the menu that Right opens has
+  // taken the keyboard, and closes it at once.
+  PressKeys(session, "--delay 0 Right Escape");
+  EXPECT_TRUE(kavo::test::PollUntil([&] { return session.VisibleWindows(kavo.Pid()).size() == 1; }, 3000, 20))
+      << "the menu that Right opened is still open";
+  // Back on the bar, Escape leaves menu mode and keeps the month; had menu
+  // mode ended, it would show today's month.
+  PressKeys(session, "Escape");
+  kavo.Key("n");
+  EXPECT_EQ(kavo.WaitForCaption(Caption({2027, 2})), Caption({2027, 2})) << "the second Escape left menu mode";
 }
 
 TEST_F(MenusTest, BlankItemsOfTheBarDoNothing) {
