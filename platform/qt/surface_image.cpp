@@ -82,7 +82,9 @@ void PaintSurfacePart(const Surface& surface, QImage& image, QPoint origin, int 
   // into every image row it covers: memcpy writes the picture, often memory
   // the X server reads, in the widest stores the processor has.
   thread_local std::vector<uint32_t> row;
-  row.resize(static_cast<size_t>(part.width()));
+  // Only grown: a month step writes a span of every row of a panel, each
+  // of its own width.
+  if (row.size() < static_cast<size_t>(part.width())) row.resize(static_cast<size_t>(part.width()));
   const size_t bytes = static_cast<size_t>(part.width()) * 4;
   for (int y = part.top(); y <= part.bottom();) {
     const int surfaceRow = (y - origin.y()) / scale;
