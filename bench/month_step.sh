@@ -51,7 +51,7 @@ fi
 
 # Nanoseconds on a CPU, summed over the threads of process $1.
 cpu_ns() {
-  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%d\n", sum }'
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%.0f\n", sum }'
 }
 
 now_ns() { date +%s%N; }
