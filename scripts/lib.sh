@@ -36,7 +36,7 @@ kavo_install() {
 # what kavo-cli remind and its user service start.
 # shellcheck disable=SC2034
 KAVO_BUILD_PACKAGES=(g++ cmake ninja-build pkgconf qt6-base-dev libfontconfig-dev qt6-translations-l10n
-  fonts-ipafont-gothic libgl-dev libxcb1-dev libnotify-bin libglib2.0-bin)
+  fonts-ipafont-gothic libgl-dev libxcb1-dev libx11-dev libnotify-bin libglib2.0-bin)
 # What the tests add: unit tests, benchmarks, fuzzing, the real X server, and
 # the tools that check the desktop files, the icons and the Debian package, and
 # a session bus with the accessibility registry and its Python client, the

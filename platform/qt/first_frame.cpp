@@ -1,9 +1,15 @@
 #include "qt/first_frame.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QEvent>
+#include <QImage>
 #include <QTimer>
 
 #include <utility>
+#include <vector>
+
+#include "qt/menu_bar_widget.h"
 
 namespace platform::qt {
 namespace {
@@ -32,5 +38,23 @@ class FirstPaintWatcher : public QObject {
 }  // namespace
 
 void AfterFirstFrame(QWidget& window, std::function<void()> then) { new FirstPaintWatcher(window, std::move(then)); }
+
+void DrawAheadOfFirstFrame(QWidget& window) {
+  std::vector<QWidget*> drawn;
+  QSize largest;
+  for (QWidget* child : window.findChildren<QWidget*>()) {
+    if (!child->isVisible() || !(qobject_cast<QAbstractItemView*>(child) || qobject_cast<QAbstractButton*>(child) ||
+                                 dynamic_cast<MenuBarWidget*>(child)))
+      continue;
+    drawn.push_back(child);
+    largest = largest.expandedTo(child->size());
+  }
+  if (drawn.empty()) return;
+  // At the window's scale, as its backing store is: glyphs are cached by size.
+  const qreal scale = window.devicePixelRatioF();
+  QImage scratch(largest * scale, QImage::Format_RGB32);
+  scratch.setDevicePixelRatio(scale);
+  for (QWidget* child : drawn) child->render(&scratch);
+}
 
 }  // namespace platform::qt

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <fontconfig/fontconfig.h>
+#include <iconv.h>
 
 #include "qt/file_dialog_layout.h"
 #include "qt/grab.h"
@@ -21,12 +22,26 @@
 #include "qt/qt_start.h"
 #include "qt/system_colours.h"
 #include "qt/system_font.h"
+#include "qt/xlib_locale.h"
 #include "win16/clock.h"
 #include "win16/entry.h"
 #include "win16/native_text.h"
 #include "win16/window.h"
 
 namespace platform::qt {
+namespace {
+
+// glibc loads a character set's converter module once for the process:
+// opened here, on another thread, the modules are there when the main
+// thread opens its own converters for the file's names and the caption.
+void LoadConverterModules() {
+  static constexpr const char* kPairs[][2] = {{"UTF-8", "CP932"}, {"CP932", "UTF-8"}, {"EUC-JP", "UTF-8"}};
+  for (const auto& pair : kPairs)
+    if (iconv_t converter = iconv_open(pair[0], pair[1]); converter != reinterpret_cast<iconv_t>(-1))
+      iconv_close(converter);
+}
+
+}  // namespace
 
 OffscreenQt::OffscreenQt() : runtimeDir_(std::make_unique<PrivateRuntimeDir>()) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -44,6 +59,7 @@ int RunProgram(int argc, char** argv, const ProgramRun& run) {
   // the bus is ready by then and the window waits for no round trip.
   std::optional<std::thread> sessionBus;
   if (!run.offscreen) {
+    PrepareXlibForThreads();
     KeepFromStartingABus();
     // The first thread that Qt sees is its main thread: this one.
     QThread::currentThread();
@@ -51,7 +67,12 @@ int RunProgram(int argc, char** argv, const ProgramRun& run) {
   }
   // Fontconfig reads its configuration and font cache while Qt connects to
   // the display: the menu bar measures the first text before the window shows.
-  std::thread fontconfig([] { FcInit(); });
+  // Xlib's locale data, which Qt needs first, while it connects, goes first.
+  std::thread fontconfig([offscreen = run.offscreen] {
+    if (!offscreen) LoadXlibLocale();
+    FcInit();
+    LoadConverterModules();
+  });
   std::unique_ptr<QApplication> application = StartQt(argc > 0 ? argv[0] : "kavo");
   if (offscreen) offscreen->QtStarted();
   QGuiApplication::setDesktopFileName(QStringLiteral("kavo"));

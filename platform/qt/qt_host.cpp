@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include <cstdio>
 #include <utility>
@@ -163,6 +164,7 @@ void QtHost::VisibilityChanged(HWND hwnd) {
     widget->show();
     if (widget->isWindow()) {
       std::function<void()> then = IsDialogWindow(hwnd) ? nullptr : std::exchange(whenMainWindowShown_, nullptr);
+      awaitingFirstFrame_ = widget;
       AfterFirstFrame(*widget, [widget, then] {
         ApplyWaitingAccessibleNames(*widget);
         if (then) then();
@@ -208,6 +210,11 @@ void QtHost::OpenMenuBarItem(HWND hwnd, int position) {
 bool QtHost::WaitForInput() {
   // A key typed ahead is input as much as a new one.
   if (keys_->SendWaitingKey()) return true;
+  // The first wait after a window shows is spent on the window manager's
+  // map round trip, unless the window is on the screen already.
+  if (QWidget* window = std::exchange(awaitingFirstFrame_, nullptr);
+      window && window->windowHandle() && !window->windowHandle()->isExposed())
+    DrawAheadOfFirstFrame(*window);
   // Widgets of destroyed windows go only while no Qt event is being
   // handled further up the stack, which might be one of theirs.
   if (waiting_ == 0) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -7,13 +7,14 @@
 // for the program's run, installed with platform::SetHost.
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
+
 #include <functional>
 #include <memory>
 #include <utility>
 
 #include "core/host.h"
-
-class QWidget;
 
 namespace platform::qt {
 
@@ -65,6 +66,7 @@ class QtHost final : public Host {
   int waiting_ = 0;  // nesting of WaitForInput
   bool answerAtOnce_ = false;
   std::function<void()> whenMainWindowShown_;
+  QPointer<QWidget> awaitingFirstFrame_;  // shown, not yet drawn ahead
 };
 
 }  // namespace platform::qt

@@ -1,7 +1,9 @@
 #include "qt/surface_image.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <vector>
 
 namespace platform::qt {
 namespace {
@@ -44,13 +46,15 @@ void RepeatPixels(uint32_t* to, const uint32_t* from, int count, int scale) {
 }
 
 // Image pixels `left` to `right` of a row whose surface row begins at
-// `origin`; the ends may fall inside a surface pixel's square.
+// `origin`, written from `to` on; the ends may fall inside a surface
+// pixel's square.
 void ScaledRow(uint32_t* to, const uint32_t* from, int origin, int scale, int left, int right) {
   int x = left;
-  for (; x <= right && (x - origin) % scale != 0; ++x) to[x] = from[(x - origin) / scale] | kOpaque;
+  for (; x <= right && (x - origin) % scale != 0; ++x) *to++ = from[(x - origin) / scale] | kOpaque;
   const int whole = std::max(0, (right + 1 - x) / scale);
-  RepeatPixels(to + x, from + (x - origin) / scale, whole, scale);
-  for (x += whole * scale; x <= right; ++x) to[x] = from[(x - origin) / scale] | kOpaque;
+  RepeatPixels(to, from + (x - origin) / scale, whole, scale);
+  to += static_cast<ptrdiff_t>(whole) * scale;
+  for (x += whole * scale; x <= right; ++x) *to++ = from[(x - origin) / scale] | kOpaque;
 }
 
 uint32_t* RowOf(QImage& image, int y) {
@@ -74,16 +78,20 @@ void CopySurfaceInto(const Surface& surface, QImage& image) {
 }
 
 void PaintSurfacePart(const Surface& surface, QImage& image, QPoint origin, int scale, const QRect& part) {
-  for (int y = part.top(); y <= part.bottom(); ++y) {
-    const int row = (y - origin.y()) / scale;
-    uint32_t* to = RowOf(image, y);
-    // The second and later image rows of a surface row repeat the first.
-    if (y > part.top() && row == (y - 1 - origin.y()) / scale) {
-      std::memcpy(to + part.left(), RowOf(image, y - 1) + part.left(), static_cast<size_t>(part.width()) * 4);
-      continue;
-    }
-    const uint32_t* from = surface.pixels.data() + static_cast<size_t>(row) * static_cast<size_t>(surface.width);
-    ScaledRow(to, from, origin.x(), scale, part.left(), part.right());
+  // Each row is made once in a buffer that stays in the cache and copied
+  // into every image row it covers: memcpy writes the picture, often memory
+  // the X server reads, in the widest stores the processor has.
+  thread_local std::vector<uint32_t> row;
+  // Only grown: a month step writes a span of every row of a panel, each
+  // of its own width.
+  if (row.size() < static_cast<size_t>(part.width())) row.resize(static_cast<size_t>(part.width()));
+  const size_t bytes = static_cast<size_t>(part.width()) * 4;
+  for (int y = part.top(); y <= part.bottom();) {
+    const int surfaceRow = (y - origin.y()) / scale;
+    const uint32_t* from = surface.pixels.data() + static_cast<size_t>(surfaceRow) * static_cast<size_t>(surface.width);
+    ScaledRow(row.data(), from, origin.x(), scale, part.left(), part.right());
+    for (const int end = std::min(part.bottom() + 1, origin.y() + (surfaceRow + 1) * scale); y < end; ++y)
+      std::memcpy(RowOf(image, y) + part.left(), row.data(), bytes);
   }
 }
 

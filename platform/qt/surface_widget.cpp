@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/windows/window_table.h"
 #include "qt/surface_image.h"
@@ -35,6 +36,9 @@ bool MayBeOverlapped(const QWidget& widget) {
   return false;
 }
 
+// Pixels compared at once where two rows are compared.
+constexpr int kBlock = 16;
+
 // Writes the pixels of surface rows that differ from the ones shown, row
 // by row from the first changed pixel to the last, and remembers them.
 // The part covers whole surface pixels.
@@ -47,8 +51,15 @@ void PaintChangedPixels(const Surface& surface, QImage& image, QPoint origin, in
     const uint32_t* now = surface.pixels.data() + start;
     uint32_t* was = shown.data() + start;
     int first = left, last = right - 1;
+    // A block at a time first: memcmp compares many pixels a step, and the
+    // rows agree for long stretches.
+    while (last + 1 - first >= kBlock && std::memcmp(now + first, was + first, sizeof(uint32_t) * kBlock) == 0)
+      first += kBlock;
     while (first <= last && now[first] == was[first]) ++first;
     if (first > last) continue;
+    while (last + 1 - first >= kBlock &&
+           std::memcmp(now + last + 1 - kBlock, was + last + 1 - kBlock, sizeof(uint32_t) * kBlock) == 0)
+      last -= kBlock;
     while (now[last] == was[last]) --last;
     PaintSurfacePart(surface, image, origin, scale,
                      QRect(origin.x() + first * scale, origin.y() + row * scale, (last + 1 - first) * scale, scale));

@@ -8,15 +8,23 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/windows/window_table.h"
 #include "qt/grab.h"
 #include "qt_test_app.h"
+#include "tests/support/row_name.h"
 
 namespace kavo::test {
 namespace {
 
-class SurfaceTest : public QtHostTest {};
+class SurfaceTest : public QtHostTest {
+ protected:
+  // Where what the window manager gets shown, the backing store's own
+  // image of the window `top`, first differs from what a grab draws
+  // afresh; "" where nowhere.
+  static std::string ScreenAgainstGrab(HWND top);
+};
 
 // Fills a window's surface with a pattern in which neighbouring pixels
 // differ, and has it painted and presented.
@@ -79,6 +87,15 @@ std::string FirstDifference(const QImage& shown, const QImage& expected) {
   return "";
 }
 
+std::string SurfaceTest::ScreenAgainstGrab(HWND top) {
+  QPaintDevice* store = WidgetOf(top)->window()->backingStore()->paintDevice();
+  if (store->devType() != QInternal::Image) return "the backing store is no image";
+  QImage screen = static_cast<QImage*>(store)->convertToFormat(QImage::Format_RGB32);
+  QImage grabbed = platform::qt::GrabWindow(top);
+  if (screen.size() != grabbed.size()) return "the backing store and the grab differ in size";
+  return FirstDifference(screen, grabbed);
+}
+
 // Surfaces are written straight into the window's backing store, outside the
 // child windows: what the screen shows is what a grab draws afresh, also
 // after the parent alone has painted again around its child.
@@ -90,14 +107,56 @@ TEST_F(SurfaceTest, TheScreenShowsWhatAGrabDrawsAfterTheParentAloneRepaints) {
   DispatchWaiting();
   Paint(top, 0x405060);
   DispatchWaiting();
-  // What the window manager gets shown: the backing store's own image.
-  QPaintDevice* store = WidgetOf(top)->window()->backingStore()->paintDevice();
-  ASSERT_EQ(store->devType(), QInternal::Image);
-  QImage screen = static_cast<QImage*>(store)->convertToFormat(QImage::Format_RGB32);
-  QImage grabbed = platform::qt::GrabWindow(top);
-  ASSERT_EQ(screen.size(), grabbed.size());
-  EXPECT_EQ(FirstDifference(screen, grabbed), "");
+  EXPECT_EQ(ScreenAgainstGrab(top), "");
 }
+
+// The pixels a repaint changes in every other row of a surface 100 pixels
+// wide: the rows are compared many pixels at a time from both ends, and a
+// change at the edge of such a stretch, or in the few pixels after the
+// last whole one, must be written all the same.
+struct ChangedPixels {
+  std::string name;
+  std::vector<int> columns;
+};
+
+void PrintTo(const ChangedPixels& row, std::ostream* out) { *out << row.name; }
+
+class ChangedPixelsTest : public SurfaceTest, public testing::WithParamInterface<ChangedPixels> {};
+
+TEST_P(ChangedPixelsTest, TheScreenShowsEveryChangedPixel) {
+  HWND top = MakeTopLevel(140, 60);
+  HWND child = CreateWindow(kRecordingClass, "", WS_CHILD | WS_VISIBLE, 10, 10, 100, 20, top, 301, 1, nullptr);
+  Paint(top, 0x102030);
+  Paint(child, 0x808000);
+  DispatchWaiting();
+  platform::Surface& surface = platform::FindWindowRecord(child)->surface;
+  ASSERT_EQ(surface.width, 100);
+  for (int y = 1; y < surface.height; y += 2)
+    for (int x : GetParam().columns) surface.At(x, y) ^= 0x010101u;
+  InvalidateRect(child, nullptr, FALSE);
+  UpdateWindow(child);
+  DispatchWaiting();
+  EXPECT_EQ(ScreenAgainstGrab(top), "");
+}
+
+std::vector<int> EveryColumn() {
+  std::vector<int> columns(100);
+  for (int x = 0; x < 100; ++x) columns[static_cast<size_t>(x)] = x;
+  return columns;
+}
+
+const ChangedPixels kChangedPixels[] = {
+    {"TheFirstPixel", {0}},
+    {"TheLastPixel", {99}},
+    {"TheEndOfTheFirstStretch", {15}},
+    {"TheStartOfTheSecondStretch", {16}},
+    {"OnePixelPastTheLastWholeStretch", {97}},
+    {"TheStartOfTheLastStretchFromTheEnd", {84}},
+    {"TwoFarApart", {3, 90}},
+    {"EveryPixel", EveryColumn()},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, ChangedPixelsTest, testing::ValuesIn(kChangedPixels), RowName());
 
 }  // namespace
 }  // namespace kavo::test
