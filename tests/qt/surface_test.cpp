@@ -24,6 +24,11 @@ class SurfaceTest : public QtHostTest {
   // image of the window `top`, first differs from what a grab draws
   // afresh; "" where nowhere.
   static std::string ScreenAgainstGrab(HWND top);
+  struct Painted {
+    HWND top, child;
+  };
+  // A top-level window with one child, both painted and shown on screen.
+  Painted PaintedChild(int topWidth, int topHeight, RECT child);
 };
 
 // Fills a window's surface with a pattern in which neighbouring pixels
@@ -36,6 +41,16 @@ void Paint(HWND hwnd, uint32_t seed) {
           (seed + static_cast<uint32_t>(x) * 0x0A1F07u + static_cast<uint32_t>(y) * 0x3300C5u) & 0xFFFFFFu;
   InvalidateRect(hwnd, nullptr, FALSE);
   UpdateWindow(hwnd);
+}
+
+SurfaceTest::Painted SurfaceTest::PaintedChild(int topWidth, int topHeight, RECT child) {
+  HWND top = MakeTopLevel(topWidth, topHeight);
+  HWND inner = CreateWindow(kRecordingClass, "", WS_CHILD | WS_VISIBLE, child.left, child.top, child.right - child.left,
+                            child.bottom - child.top, top, 301, 1, nullptr);
+  Paint(top, 0x102030);
+  Paint(inner, 0x808000);
+  DispatchWaiting();
+  return {top, inner};
 }
 
 TEST_F(SurfaceTest, AGrabShowsEverySurfacePixelAsAWholeBlock) {
@@ -100,11 +115,7 @@ std::string SurfaceTest::ScreenAgainstGrab(HWND top) {
 // child windows: what the screen shows is what a grab draws afresh, also
 // after the parent alone has painted again around its child.
 TEST_F(SurfaceTest, TheScreenShowsWhatAGrabDrawsAfterTheParentAloneRepaints) {
-  HWND top = MakeTopLevel(120, 90);
-  HWND child = CreateWindow(kRecordingClass, "", WS_CHILD | WS_VISIBLE, 10, 20, 50, 30, top, 301, 1, nullptr);
-  Paint(top, 0x102030);
-  Paint(child, 0x808000);
-  DispatchWaiting();
+  const HWND top = PaintedChild(120, 90, {10, 20, 60, 50}).top;
   Paint(top, 0x405060);
   DispatchWaiting();
   EXPECT_EQ(ScreenAgainstGrab(top), "");
@@ -124,11 +135,7 @@ void PrintTo(const ChangedPixels& row, std::ostream* out) { *out << row.name; }
 class ChangedPixelsTest : public SurfaceTest, public testing::WithParamInterface<ChangedPixels> {};
 
 TEST_P(ChangedPixelsTest, TheScreenShowsEveryChangedPixel) {
-  HWND top = MakeTopLevel(140, 60);
-  HWND child = CreateWindow(kRecordingClass, "", WS_CHILD | WS_VISIBLE, 10, 10, 100, 20, top, 301, 1, nullptr);
-  Paint(top, 0x102030);
-  Paint(child, 0x808000);
-  DispatchWaiting();
+  const auto [top, child] = PaintedChild(140, 60, {10, 10, 110, 30});
   platform::Surface& surface = platform::FindWindowRecord(child)->surface;
   ASSERT_EQ(surface.width, 100);
   for (int y = 1; y < surface.height; y += 2)
