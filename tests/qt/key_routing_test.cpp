@@ -1,9 +1,15 @@
 // Keys reach the program's queue before any widget or Qt shortcut; what
 // the program does not take reaches the focused control unchanged.
+#include <QApplication>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
+#include <xcb/xcb.h>
+
+#include "qt/input_router.h"
 #include "qt_test_app.h"
 
 namespace kavo::test {
@@ -116,6 +122,31 @@ TEST_F(KeyRoutingTest, AClickOnAButtonFocusesItAndNotifiesTheParent) {
   EXPECT_EQ(commands[0].wParam, 214);
   EXPECT_EQ(commands[0].lParam, MAKELONG(button, BN_CLICKED));
   EXPECT_EQ(GetFocus(), button);
+}
+
+// The X server sends the keys typed under a pop-up's grab to the pop-up's
+// window, and the program can read them after the pop-up has closed, while
+// Qt keeps the hidden window for a moment, and also after Qt has handed
+// the closed pop-up a late activation.
+TEST_F(KeyRoutingTest, AKeySentToAClosedPopUpGoesToTheWindowWithTheKeyboard) {
+  for (const bool activatedLate : {false, true}) {
+    SCOPED_TRACE(activatedLate ? "the closed pop-up activated late" : "the window still active");
+    QMenu menu(WidgetOf(top));
+    menu.addAction(QStringLiteral("a"));
+    menu.popup(WidgetOf(top)->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    // Hidden, as a closed pop-up is until Qt lets go of its X window.
+    menu.hide();
+    ASSERT_TRUE(menu.windowHandle() && menu.windowHandle()->handle()) << "Qt still keeps the pop-up's window";
+    if (activatedLate) QApplication::setActiveWindow(&menu);
+    xcb_key_press_event_t key{};
+    key.response_type = XCB_KEY_PRESS;
+    key.event = static_cast<xcb_window_t>(menu.winId());
+    platform::qt::InputRouter router;
+    router.nativeEventFilter("xcb_generic_event_t", &key, nullptr);
+    EXPECT_EQ(key.event, static_cast<xcb_window_t>(WidgetOf(top)->winId()));
+    QApplication::setActiveWindow(WidgetOf(top));
+  }
 }
 
 }  // namespace
