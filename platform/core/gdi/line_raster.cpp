@@ -25,6 +25,31 @@ bool WhollyOn(const Surface& surface, int x0, int y0, int x1, int y1) {
   return surface.Contains(x0, y0) && surface.Contains(x1, y1);
 }
 
+// Pixel i of n along the major axis sits at minor offset ceil((2 i d - n) /
+// 2n): the nearest pixel to i d / n, a half going down. The remainder of
+// that quotient stays in (-2n, 0] as i grows; each step gives the change
+// of the offset.
+class MinorSteps {
+ public:
+  MinorSteps(int n, int minorDelta) : denominator_(2 * n), twiceDelta_(2 * minorDelta), rest_(-n) {}
+  int Next() {
+    rest_ += twiceDelta_;
+    if (rest_ > 0) {
+      rest_ -= denominator_;
+      return 1;
+    }
+    if (rest_ <= -denominator_) {
+      rest_ += denominator_;
+      return -1;
+    }
+    return 0;
+  }
+
+ private:
+  const int denominator_, twiceDelta_;
+  int rest_;
+};
+
 // A line of a style that draws every pixel, wholly on the surface: the
 // same pixels as the plotted path, without a test for each.
 void SolidLine(const LineBrush& brush, int x0, int y0, int n, bool xMajor, int majorStep, int minorDelta) {
@@ -33,18 +58,10 @@ void SolidLine(const LineBrush& brush, int x0, int y0, int n, bool xMajor, int m
   const ptrdiff_t majorStride = xMajor ? majorStep : majorStep * width;
   const ptrdiff_t minorStride = xMajor ? width : 1;
   uint32_t* at = &surface.At(x0, y0);
-  const int denominator = 2 * n;
-  int rest = -n;
+  MinorSteps minor(n, minorDelta);
   for (int i = 0; i < n; ++i, at += majorStride) {
     *at = brush.pixel;
-    rest += 2 * minorDelta;
-    if (rest > 0) {
-      at += minorStride;
-      rest -= denominator;
-    } else if (rest <= -denominator) {
-      at -= minorStride;
-      rest += denominator;
-    }
+    at += minor.Next() * minorStride;
   }
 }
 
@@ -59,9 +76,6 @@ bool StyleDraws(int style, int step) {
   }
 }
 
-// Pixel i of n along the major axis sits at minor offset ceil((2 i d - n) /
-// 2n): the nearest pixel to i d / n, a half going down. k and rest keep
-// that quotient and its remainder in (-2n, 0] as i grows.
 void RasterLine(const LineBrush& brush, int x0, int y0, int x1, int y1, int& step) {
   const int dx = x1 - x0, dy = y1 - y0;
   const bool xMajor = std::abs(dx) >= std::abs(dy);
@@ -77,23 +91,14 @@ void RasterLine(const LineBrush& brush, int x0, int y0, int x1, int y1, int& ste
     step += n;
     return;
   }
-  const int denominator = 2 * n;
-  int k = 0, rest = -n;
-  for (int i = 0; i < n; ++i, ++step) {
+  MinorSteps minor(n, minorDelta);
+  for (int i = 0, k = 0; i < n; ++i, ++step, k += minor.Next()) {
     const int major = i * majorStep;
     const bool drawn = StyleDraws(brush.style, step);
     if (xMajor)
       Plot(brush, x0 + major, y0 + k, drawn);
     else
       Plot(brush, x0 + k, y0 + major, drawn);
-    rest += 2 * minorDelta;
-    if (rest > 0) {
-      ++k;
-      rest -= denominator;
-    } else if (rest <= -denominator) {
-      --k;
-      rest += denominator;
-    }
   }
 }
 
