@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <optional>
+
 namespace platform::qt {
 namespace {
 
@@ -31,10 +33,11 @@ QString PathOf(QAccessibleInterface* object) {
 }
 
 // Qt's connection, or none while nobody listens.
-bool ListeningBus(QAccessibleInterface* object, QDBusConnection* bus) {
-  if (!object || !object->isValid() || !QAccessible::isActive()) return false;
-  *bus = QDBusConnection(QString::fromLatin1(kBridgeConnection));
-  return bus->isConnected();
+std::optional<QDBusConnection> ListeningBus(QAccessibleInterface* object) {
+  if (!object || !object->isValid() || !QAccessible::isActive()) return std::nullopt;
+  QDBusConnection bus(QString::fromLatin1(kBridgeConnection));
+  if (!bus.isConnected()) return std::nullopt;
+  return bus;
 }
 
 // An object reference as AT-SPI sends it: the bus name and the path.
@@ -56,8 +59,8 @@ QVariant AskBridge(QDBusConnection& bus, const QString& path, const char* member
 }  // namespace
 
 void AnnounceTextChange(QAccessibleInterface* object, SpokenText which, const QString& text) {
-  QDBusConnection bus(QString{});
-  if (!ListeningBus(object, &bus)) return;
+  std::optional<QDBusConnection> bus = ListeningBus(object);
+  if (!bus) return;
   QDBusMessage signal =
       QDBusMessage::createSignal(PathOf(object), QString::fromLatin1(kObjectEvents), QStringLiteral("PropertyChange"));
   const QString property =
@@ -65,17 +68,17 @@ void AnnounceTextChange(QAccessibleInterface* object, SpokenText which, const QS
   // The event's kind, two numbers it leaves unused, the new text, and no
   // properties of the source sent along.
   signal << property << 0 << 0 << QVariant::fromValue(QDBusVariant(text)) << QVariantMap();
-  bus.send(signal);
+  bus->send(signal);
 }
 
 void AnnounceSubmenu(QAccessibleInterface* item) {
-  QDBusConnection bus(QString{});
-  if (!ListeningBus(item, &bus) || !item->parent()) return;
+  std::optional<QDBusConnection> bus = ListeningBus(item);
+  if (!bus || !item->parent()) return;
   const QString path = PathOf(item);
-  const QVariant states = AskBridge(bus, path, "GetState");
-  const QVariant interfaces = AskBridge(bus, path, "GetInterfaces");
+  const QVariant states = AskBridge(*bus, path, "GetState");
+  const QVariant interfaces = AskBridge(*bus, path, "GetInterfaces");
   if (!states.isValid() || !interfaces.isValid()) return;
-  const QString self = bus.baseService();
+  const QString self = bus->baseService();
   // One entry of AT-SPI's cache: the object, its application and parent,
   // its place and number of children (unknown: -1 leaves what the reader
   // has), its interfaces, name, role, description and states.
@@ -93,7 +96,7 @@ void AnnounceSubmenu(QAccessibleInterface* item) {
   QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(kCachePath), QString::fromLatin1(kCache),
                                                    QStringLiteral("AddAccessible"));
   signal << QVariant::fromValue(entry);
-  bus.send(signal);
+  bus->send(signal);
 }
 
 }  // namespace platform::qt
