@@ -22,8 +22,9 @@ struct LegacyName {
 LegacyName EncodeLegacyName(const QString& caption);
 
 // Gives a top-level window its caption: its title, and on X11 its
-// _NET_WM_NAME and WM_NAME, written together now and again each time the
-// window is shown, after Qt has written its own.
+// _NET_WM_NAME and WM_NAME, written together in one flush — at once when
+// the window is visible, else when it shows — and written again at a show
+// only where Qt has made the native window anew since.
 void SetWindowCaption(QWidget& window, const QString& caption);
 
 }  // namespace platform::qt
