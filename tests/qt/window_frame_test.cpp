@@ -48,6 +48,10 @@ class WindowFrameTest : public QtHostTest {
     AppendMenu(menu, MF_BITMAP, 913, MAKEINTRESOURCE(bitmap));
     return menu;
   }
+  // A list box where the program's upper list is, to hold the keyboard.
+  static HWND MakeList(HWND top) {
+    return CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE, 6, 6, 116, 92, top, 201, 1, nullptr);
+  }
   HMENU menu = 0;
   HBITMAP bitmap = 0;
 };
@@ -83,7 +87,7 @@ TEST_F(WindowFrameTest, TheMenuBarTakesItsRowsFromTheClientAreaAndShowsBitmapsWh
 
 TEST_F(WindowFrameTest, AltAndAMnemonicOpenThePopUpForTheKeyboard) {
   HWND top = MakeTopLevel(626, 400, MakeMenuBar());
-  HWND list = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE, 6, 6, 116, 92, top, 201, 1, nullptr);
+  HWND list = MakeList(top);
   SetFocus(list);
   QTest::keyClick(WidgetOf(list), Qt::Key_F, Qt::AltModifier);
   DispatchWaiting();
@@ -102,7 +106,7 @@ TEST_F(WindowFrameTest, AltAndAMnemonicOpenThePopUpForTheKeyboard) {
 // the pop-up's grab of the keyboard is in place: the key is the pop-up's.
 TEST_F(WindowFrameTest, AKeyThatComesToTheWindowWhileThePopUpIsOpenIsThePopUps) {
   HWND top = MakeTopLevel(626, 400, MakeMenuBar());
-  HWND list = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE, 6, 6, 116, 92, top, 201, 1, nullptr);
+  HWND list = MakeList(top);
   SetFocus(list);
   // Pressed, not released: keys after Alt and F wait for the message loop,
   // which this test does not run.
@@ -120,7 +124,7 @@ TEST_F(WindowFrameTest, AKeyThatComesToTheWindowWhileThePopUpIsOpenIsThePopUps) 
 
 TEST_F(WindowFrameTest, AltAloneAndF10EnterMenuModeWhichAClickOrEscapeEnds) {
   HWND top = MakeTopLevel(626, 400, MakeMenuBar());
-  HWND list = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE, 6, 6, 116, 92, top, 201, 1, nullptr);
+  HWND list = MakeList(top);
   WidgetOf(top)->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(top)));
   SetFocus(list);
